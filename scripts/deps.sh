@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building and testing Plexiva need,
+# but only those that are missing. Sourced by scripts/run and scripts/test.
+set -euo pipefail
+
+plexiva_need_packages() {
+  local missing=()
+  local p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing missing packages: ${missing[*]}"
+  local SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# What the program needs to build and run.
+PLEXIVA_RUN_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev fonts-dejavu-core)
+# What the tests need on top: GoogleTest, clang for the sanitizer and fuzz
+# builds (libFuzzer ships in clang's runtime package), poppler for reading
+# printed PDFs back.
+PLEXIVA_TEST_PACKAGES=(clang libclang-rt-14-dev libgtest-dev poppler-utils)

@@ -1,0 +1,23 @@
+#include "mainwindow/ui/window1.h"
+#include "shell/ui/app.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+int main(int argc, char** argv)
+{
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    app application(argc, argv);
+
+    // Texts in the user's language where the program carries a translation.
+    QTranslator translator;
+    if (translator.load(QLocale(), QStringLiteral("plexiva"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        application.installTranslator(&translator);
+
+    // The settings are read before the first main window opens, so it opens
+    // where the user left it and shows what was chosen last.
+    application.Event_Open();
+    Window1::implicitInstance();
+    return application.exec();
+}

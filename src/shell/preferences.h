@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <QStringList>
+
+// The settings that all windows share and that the preference file carries
+// from one run to the next. Lengths are in the unit in force.
+struct AppSettings {
+    double arkinvasenmargi = 0;
+    double arkinoikeamargi = 0;
+    double arkintopmargi = 0;
+    double arkinbottommargi = 0;
+    bool mitattuumina = false; // true: inches
+    std::int64_t ikkunantop = 0;
+    std::int64_t ikkunanleft = 0;
+    // element 0: the sheet series, element 1: the size within it
+    std::array<std::int64_t, 2> arkinkokoindeksi{0, 0};
+    bool muistaPagePanelArvot = false;
+    std::int64_t puoltennimet = 0;
+    std::int64_t aikkunaleft = 0;
+    std::int64_t aikkunatop = 0;
+};
+
+namespace preferencefile {
+
+// The file's name in the user's configuration folder.
+inline constexpr const char* kFileName = "PlexivaPref";
+
+// "1" for true, "0" for false.
+QString totuusarvonumerona(bool value);
+
+// The file's text: the identification line and the nine setting lines, then
+// one line per entry of `extraLines` that is not empty (each "key\tvalues").
+// Lines are joined by LF with none after the last; UTF-8.
+QByteArray write(const AppSettings& settings, const QStringList& extraLines);
+
+// The line that stores the custom sizes, or an empty text when there are none.
+QString customSizesLine(const QString& customSizesText);
+
+// Reads a file's text into `settings`. Lines with keys that the settings do
+// not hold ("omatmitat", and any other) are handed whole to `otherLine`, in
+// file order. CR and CR LF line ends read like LF.
+void read(const QByteArray& content, AppSettings& settings,
+    const std::function<void(const QString& key, const QString& line)>& otherLine = {});
+
+// Replaces the file at `path` with `content` in one step: a failed write
+// leaves the previous file whole. On failure returns false and says why.
+bool save(const QString& path, const QByteArray& content, QString* error);
+
+// The file's content, or nothing when there is no file at `path` or it
+// cannot be read (then `error` says why).
+std::optional<QByteArray> load(const QString& path, QString* error);
+
+} // namespace preferencefile

@@ -1,0 +1,155 @@
+#include "shell/ui/app.h"
+
+#include "mainwindow/ui/window1.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <cstdio>
+
+app::app(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Plexiva"));
+    setApplicationVersion(QStringLiteral("2.3.1"));
+    connect(this, &QCoreApplication::aboutToQuit, this, &app::Event_Close);
+}
+
+app::~app() = default;
+
+app& App()
+{
+    return *static_cast<app*>(QCoreApplication::instance());
+}
+
+void app::Event_Open()
+{
+    b64 = std::make_unique<Base64>();
+    luepreferenssit();
+    luoarkkikoot();
+}
+
+void app::Event_Close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    kirjoitapreferenssit();
+}
+
+void app::luoarkkikoot()
+{
+    static constexpr std::int64_t sizes[10][2] = {
+        {210, 297}, {297, 420}, {420, 594}, {594, 841}, {841, 1189},
+        {250, 353}, {353, 500}, {500, 707}, {707, 1000}, {1000, 1414},
+    };
+    for (int r = 0; r < 10; ++r)
+        arkkimitat[r] = {sizes[r][0], sizes[r][1]};
+}
+
+void app::omatArkkiMitatTyhjenna()
+{
+    m_customSizes.clear();
+    for (Window1* w : mainWindows())
+        w->arkkimittataulu()->removeAllRows();
+}
+
+void app::omatArkkimitatLisaaTietue(const QString& widthMm, const QString& heightMm, const QString& name,
+    const QString& widthIn, const QString& heightIn)
+{
+    const CustomSheetSize size{name, widthMm, heightMm, widthIn, heightIn};
+    m_customSizes.add(size);
+    for (Window1* w : mainWindows())
+        w->addCustomSizeRow(size);
+}
+
+QString app::taulustringina(const QString& tableName) const
+{
+    if (tableName != QLatin1String("omatarkkimitat"))
+        return {};
+    return customsizes::toText(m_customSizes.rows());
+}
+
+void app::stringitauluksi(const QString& line)
+{
+    for (const CustomSheetSize& s : customsizes::fromPreferenceLine(line))
+        omatArkkimitatLisaaTietue(s.widthMm, s.heightMm, s.name, s.widthIn, s.heightIn);
+}
+
+QString app::preferenceFilePath() const
+{
+    QString dir = m_preferenceDirectory;
+    if (dir.isEmpty())
+        dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(dir).filePath(QString::fromLatin1(preferencefile::kFileName));
+}
+
+void app::luepreferenssit()
+{
+    QString error;
+    const auto content = preferencefile::load(preferenceFilePath(), &error);
+    if (!content) {
+        if (!error.isEmpty())
+            std::fprintf(stderr, "Plexiva: could not read %s: %s\n", qPrintable(preferenceFilePath()),
+                qPrintable(error));
+        return;
+    }
+    preferencefile::read(*content, *this, [this](const QString& key, const QString& line) {
+        if (key == QLatin1String("omatmitat"))
+            stringitauluksi(line);
+    });
+}
+
+void app::kirjoitapreferenssit()
+{
+    const QString path = preferenceFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QByteArray content = preferencefile::write(
+        *this, {preferencefile::customSizesLine(taulustringina(QStringLiteral("omatarkkimitat")))});
+    QString error;
+    ++m_preferenceWrites;
+    if (!preferencefile::save(path, content, &error))
+        std::fprintf(stderr, "Plexiva: could not write %s: %s\n", qPrintable(path), qPrintable(error));
+}
+
+void app::registerWindow(QWidget* window)
+{
+    if (!m_windows.contains(window))
+        m_windows.append(window);
+}
+
+void app::unregisterWindow(QWidget* window)
+{
+    m_windows.removeAll(window);
+}
+
+QList<QWidget*> app::windows() const
+{
+    QList<QWidget*> open;
+    for (const QPointer<QWidget>& w : m_windows) {
+        if (w)
+            open.append(w.data());
+    }
+    return open;
+}
+
+QList<Window1*> app::mainWindows() const
+{
+    QList<Window1*> result;
+    for (QWidget* w : windows()) {
+        if (auto* main = qobject_cast<Window1*>(w))
+            result.append(main);
+    }
+    return result;
+}
+
+void app::resetForNewRun()
+{
+    static_cast<AppSettings&>(*this) = AppSettings{};
+    arkkimitat = {};
+    tulostinasetukset.clear();
+    b64.reset();
+    m_customSizes.clear();
+    m_closed = false;
+    m_preferenceWrites = 0;
+}

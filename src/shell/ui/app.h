@@ -1,0 +1,78 @@
+#pragma once
+
+#include "shell/base64.h"
+#include "shell/customsizes.h"
+#include "shell/preferences.h"
+
+#include <QApplication>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class Window1;
+
+// The application object: the settings that all windows share (see
+// AppSettings), the custom sheet sizes, the list of open windows and the
+// application-wide events. Reached everywhere through App().
+class app : public QApplication, public AppSettings {
+    Q_OBJECT
+public:
+    app(int& argc, char** argv);
+    ~app() override;
+
+    // Events of the application.
+    void Event_Open();   // before the first main window is made
+    void Event_Close();  // at quit; writes the preference file once
+
+    // Standard sheet sizes of ten ISO sheets (A4..A0, B4..B0) in mm.
+    void luoarkkikoot();
+
+    // The custom-size store. It belongs to the application, so it outlives
+    // any main window; every open main window's hidden list mirrors it.
+    void omatArkkiMitatTyhjenna();
+    void omatArkkimitatLisaaTietue(const QString& widthMm, const QString& heightMm, const QString& name,
+        const QString& widthIn, const QString& heightIn);
+    QString taulustringina(const QString& tableName) const;
+    void stringitauluksi(const QString& line);
+    const CustomSizeStore& customSizes() const { return m_customSizes; }
+
+    QString totuusarvonumerona(bool value) const { return preferencefile::totuusarvonumerona(value); }
+
+    // The preference file.
+    void luepreferenssit();
+    void kirjoitapreferenssit();
+    QString preferenceFilePath() const;
+    void setPreferenceDirectory(const QString& directory) { m_preferenceDirectory = directory; }
+
+    // Open windows of every kind, in the order they were opened. A window
+    // registers itself when it is made and leaves the list when it closes.
+    void registerWindow(QWidget* window);
+    void unregisterWindow(QWidget* window);
+    QList<QWidget*> windows() const;
+    QList<Window1*> mainWindows() const;
+
+    // Properties beside the stored settings.
+    std::array<std::array<std::int64_t, 2>, 10> arkkimitat{};
+    QString tulostinasetukset;      // page setup of this run; never saved
+    std::unique_ptr<Base64> b64;
+
+    // How many times the preference file has been written in this run.
+    int preferenceWrites() const { return m_preferenceWrites; }
+
+    // Back to the state of a fresh start, for tests that go through a start,
+    // a quit and a new start within one process.
+    void resetForNewRun();
+
+private:
+    CustomSizeStore m_customSizes;
+    QList<QPointer<QWidget>> m_windows;
+    QString m_preferenceDirectory;
+    bool m_closed = false;
+    int m_preferenceWrites = 0;
+};
+
+// The application object.
+app& App();

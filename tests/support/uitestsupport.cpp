@@ -1,0 +1,66 @@
+#include "uitestsupport.h"
+
+#include "shell/ui/app.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace uitest {
+
+PreferenceFolder::PreferenceFolder()
+{
+    App().setPreferenceDirectory(m_dir.path());
+}
+
+PreferenceFolder::~PreferenceFolder()
+{
+    App().setPreferenceDirectory(QString());
+}
+
+QString PreferenceFolder::filePath() const
+{
+    return App().preferenceFilePath();
+}
+
+void PreferenceFolder::write(const QByteArray& content) const
+{
+    QFile f(filePath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+QByteArray PreferenceFolder::read() const
+{
+    QFile f(filePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+bool PreferenceFolder::exists() const
+{
+    return QFile::exists(filePath());
+}
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+void closeAllWindows()
+{
+    for (QWidget* w : App().windows()) {
+        w->close();
+        App().unregisterWindow(w);
+        w->deleteLater();
+    }
+    settle();
+}
+
+} // namespace uitest
