@@ -29,3 +29,31 @@ void closeAllWindows();
 void settle();
 
 } // namespace uitest
+
+#include "shell/ui/desktop.h"
+
+#include <QStringList>
+
+namespace uitest {
+
+// A desktop that records what the program asked of it instead of showing
+// anything. Installed for the lifetime of the object.
+class RecordingDesktop : public Desktop {
+public:
+    RecordingDesktop() { setDesktop(this); }
+    ~RecordingDesktop() override { setDesktop(nullptr); }
+
+    void message(QWidget*, const QString& text) override { messages << text; }
+    bool openUrl(const QUrl& url) override
+    {
+        opened << url;
+        return true;
+    }
+    void about(QWidget*) override { ++abouts; }
+
+    QStringList messages;
+    QList<QUrl> opened;
+    int abouts = 0;
+};
+
+} // namespace uitest

@@ -1,0 +1,39 @@
+#include "shell/ui/desktop.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+
+Desktop::~Desktop() = default;
+
+void Desktop::message(QWidget* parent, const QString& text)
+{
+    QMessageBox::information(parent, QApplication::applicationName(), text);
+}
+
+bool Desktop::openUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+void Desktop::about(QWidget* parent)
+{
+    QMessageBox::about(parent, QApplication::applicationName(),
+        QStringLiteral("<b>%1</b><p>Version %2</p>")
+            .arg(QApplication::applicationName(), QApplication::applicationVersion()));
+}
+
+namespace {
+Desktop* g_standIn = nullptr;
+}
+
+Desktop& desktop()
+{
+    static Desktop real;
+    return g_standIn ? *g_standIn : real;
+}
+
+void setDesktop(Desktop* standIn)
+{
+    g_standIn = standIn;
+}

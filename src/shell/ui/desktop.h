@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+// What the program asks of the desktop around it: message boxes, opening a
+// document or a web page, the About box. Everything that would wait for a
+// person or leave the program goes through here, so tests can put a
+// recording stand-in in its place (setDesktop).
+class Desktop {
+public:
+    virtual ~Desktop();
+
+    // An informing message box with an OK button.
+    virtual void message(QWidget* parent, const QString& text);
+
+    // Opens a document with its default application or a web page in the
+    // browser. Returns whether the system took the request.
+    virtual bool openUrl(const QUrl& url);
+
+    // The program's About box: name and version.
+    virtual void about(QWidget* parent);
+};
+
+// The desktop in use; the real one unless a test has put its own in place.
+Desktop& desktop();
+
+// Puts `standIn` in place (not owned); nullptr brings the real one back.
+void setDesktop(Desktop* standIn);
