@@ -11,7 +11,7 @@ app::app(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Plexiva"));
-    setApplicationVersion(QStringLiteral("2.3.1"));
+    setApplicationVersion(QString::fromLatin1(version.shortText));
     connect(this, &QCoreApplication::aboutToQuit, this, &app::Event_Close);
 }
 

@@ -23,6 +23,18 @@ public:
     app(int& argc, char** argv);
     ~app() override;
 
+    // The version record.
+    struct Version {
+        int major = 2;
+        int minor = 3;
+        int bug = 1;
+        int nonRelease = 28; // build number
+        int stageCode = 3;   // final release
+        const char* shortText = "2.3.1";
+        const char* longText = "Plexiva 2.3.1 (build 28)";
+    };
+    static constexpr Version version{};
+
     // Events of the application.
     void Event_Open();   // before the first main window is made
     void Event_Close();  // at quit; writes the preference file once
