@@ -25,15 +25,15 @@ public:
 
     // The version record.
     struct Version {
-        int major = 2;
-        int minor = 3;
-        int bug = 1;
-        int nonRelease = 28; // build number
-        int stageCode = 3;   // final release
-        const char* shortText = "2.3.1";
-        const char* longText = "Plexiva 2.3.1 (build 28)";
+        int major;
+        int minor;
+        int bug;
+        int nonRelease; // build number
+        int stageCode;  // 3: final release
+        const char* shortText;
+        const char* longText;
     };
-    static constexpr Version version{};
+    static constexpr Version version{2, 3, 1, 28, 3, "2.3.1", "Plexiva 2.3.1 (build 28)"};
 
     // Events of the application.
     void Event_Open();   // before the first main window is made
