@@ -2,8 +2,10 @@
 
 #include "mainwindow/ui/window1.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -35,6 +37,12 @@ void app::Event_Close()
         return;
     m_closed = true;
     kirjoitapreferenssit();
+}
+
+void app::Event_EnableMenuItems(QMenuBar* bar)
+{
+    if (QAction* pref = bar ? bar->findChild<QAction*>(QStringLiteral("pref")) : nullptr)
+        pref->setEnabled(true);
 }
 
 void app::luoarkkikoot()

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 
+class QMenuBar;
 class Window1;
 
 // The application object: the settings that all windows share (see
@@ -26,6 +27,8 @@ public:
     // Events of the application.
     void Event_Open();   // before the first main window is made
     void Event_Close();  // at quit; writes the preference file once
+    // Before a window's menus show: enables Preferences in its menu bar.
+    void Event_EnableMenuItems(QMenuBar* bar);
 
     // Standard sheet sizes of ten ISO sheets (A4..A0, B4..B0) in mm.
     void luoarkkikoot();
