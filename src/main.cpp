@@ -1,5 +1,6 @@
 #include "mainwindow/ui/window1.h"
 #include "shell/ui/app.h"
+#include "shell/ui/menubar1.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -14,6 +15,11 @@ int main(int argc, char** argv)
     QTranslator translator;
     if (translator.load(QLocale(), QStringLiteral("plexiva"), QStringLiteral("_"), QStringLiteral(":/i18n")))
         application.installTranslator(&translator);
+
+    // The menu bar's texts are read once, in the language now in force; the
+    // application's own menu commands work from any window and with none.
+    MenuBar1::instance();
+    application._ApplicationAddMenuHandlers();
 
     // The settings are read before the first main window opens, so it opens
     // where the user left it and shows what was chosen last.

@@ -1,10 +1,19 @@
 #include "shell/ui/app.h"
 
+#include "dialogs/ui/window4.h"
 #include "mainwindow/ui/window1.h"
+#include "shell/kieliversiot.h"
+#include "shell/ohjetiedosto.h"
+#include "shell/ui/desktop.h"
+#include "shell/ui/menubar1.h"
+#include "shell/ui/menucommands.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenuBar>
 #include <QStandardPaths>
+#include <QUrl>
 #include <cstdio>
 
 app::app(int& argc, char** argv)
@@ -35,6 +44,99 @@ void app::Event_Close()
         return;
     m_closed = true;
     kirjoitapreferenssit();
+}
+
+void app::Event_EnableMenuItems(QMenuBar* bar)
+{
+    if (QAction* pref = bar ? bar->findChild<QAction*>(QStringLiteral("pref")) : nullptr)
+        pref->setEnabled(true);
+}
+
+// --- Menu commands ---------------------------------------------------------------
+
+const char* const app::kWebSivu = "https://www.plexiva.example/";
+
+void app::_ApplicationAddMenuHandlers()
+{
+    using menucommands::AddMenuHandler;
+    AddMenuHandler(this, QStringLiteral("pref"), [this] { return _pref_Action(); });
+    AddMenuHandler(this, QStringLiteral("MenuOhjeWebSivulle"), [this] { return _MenuOhjeWebSivulle_Action(); });
+    AddMenuHandler(this, QStringLiteral("MenuOhjeReadMe"), [this] { return _MenuOhjeReadMe_Action(); });
+    AddMenuHandler(this, QStringLiteral("AppleAbout"), [this] { return _AppleAbout_Action(); });
+    AddMenuHandler(this, QStringLiteral("FilekMenuUusi"), [this] { return _FilekMenuUusi_Action(); });
+}
+
+bool app::_pref_Action()
+{
+    Window4* preferences = Window4::implicitInstance();
+    preferences->show();
+    preferences->raise();
+    preferences->activateWindow();
+    return false;
+}
+
+bool app::_MenuOhjeWebSivulle_Action()
+{
+    desktop().openUrl(QUrl(QString::fromLatin1(kWebSivu)));
+    return true;
+}
+
+bool app::_MenuOhjeReadMe_Action()
+{
+    avaaOhjeTiedosto();
+    return true;
+}
+
+bool app::_AppleAbout_Action()
+{
+    desktop().about(activeWindow());
+    return false;
+}
+
+bool app::_FilekMenuUusi_Action()
+{
+    auto* window = new Window1;
+    window->show();
+    return true;
+}
+
+std::optional<QString> app::resourceFolder() const
+{
+    if (m_resourceFolder) {
+        if (m_resourceFolder->isEmpty())
+            return std::nullopt;
+        return m_resourceFolder;
+    }
+    const QString folder = QDir(applicationDirPath()).filePath(QStringLiteral("resources"));
+    if (!QFileInfo(folder).isDir())
+        return std::nullopt;
+    return folder;
+}
+
+void app::avaaOhjeTiedosto()
+{
+    const QString notAvailable = QStringLiteral("The read me file is not available. [%1]");
+    const std::optional<QString> resources = resourceFolder();
+    if (!resources) {
+        desktop().message(activeWindow(), notAvailable.arg(1));
+        return;
+    }
+    const std::optional<QString> document = ohjetiedosto::documentPath(
+        *resources, kieliversiot::LocalResurssiKansio(), kieliversiot::LocalReadMeTiedosto());
+    if (!document) {
+        desktop().message(activeWindow(), notAvailable.arg(2));
+        return;
+    }
+    if (!QFileInfo::exists(*document)) {
+        desktop().message(activeWindow(), notAvailable.arg(3));
+        return;
+    }
+    desktop().openUrl(QUrl::fromLocalFile(*document));
+}
+
+void app::SuljeOhjelma()
+{
+    quit();
 }
 
 void app::luoarkkikoot()

@@ -11,7 +11,9 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
+class QMenuBar;
 class Window1;
 
 // The application object: the settings that all windows share (see
@@ -38,6 +40,32 @@ public:
     // Events of the application.
     void Event_Open();   // before the first main window is made
     void Event_Close();  // at quit; writes the preference file once
+    // Before a window's menus show: enables Preferences in its menu bar.
+    void Event_EnableMenuItems(QMenuBar* bar);
+
+    // The application's menu commands. They work whatever window is in
+    // front and with no window open.
+    void _ApplicationAddMenuHandlers(); // registers the five below
+    bool _pref_Action();                // the one preferences window
+    bool _MenuOhjeWebSivulle_Action();  // the program's web page
+    bool _MenuOhjeReadMe_Action();      // the read-me document
+    bool _AppleAbout_Action();          // the About box
+    bool _FilekMenuUusi_Action();       // a further main window
+    // Opens the read-me document with its default application, or tells why
+    // it is not available.
+    void avaaOhjeTiedosto();
+    // Quits the program.
+    void SuljeOhjelma();
+
+    // The program's web page.
+    static const char* const kWebSivu;
+
+    // The folder of the program's data files (the read-me document in its
+    // language folders): "resources" next to the executable, or none when
+    // that folder does not exist. setResourceFolder puts another folder in
+    // its place (an empty text: none); std::nullopt brings the real one back.
+    std::optional<QString> resourceFolder() const;
+    void setResourceFolder(std::optional<QString> folder) { m_resourceFolder = std::move(folder); }
 
     // Standard sheet sizes of ten ISO sheets (A4..A0, B4..B0) in mm.
     void luoarkkikoot();
@@ -82,6 +110,7 @@ private:
     CustomSizeStore m_customSizes;
     QList<QPointer<QWidget>> m_windows;
     QString m_preferenceDirectory;
+    std::optional<QString> m_resourceFolder;
     bool m_closed = false;
     int m_preferenceWrites = 0;
 };

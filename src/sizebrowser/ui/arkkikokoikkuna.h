@@ -1,0 +1,34 @@
+#pragma once
+
+#include "shell/ui/menuitemaccessors.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class Window1;
+
+// The sheet-size browser. A main window opens any number of them, each for
+// itself as its host; closing the host closes them.
+//
+// So far it is the frame that the main window's command opens: its title,
+// its menu bar, its host and File > Close. The drawing of the series, the
+// size table, Edit > Copy and the remembered position come with the browser
+// itself.
+class arkkikokoikkuna : public QMainWindow, public MenuItemAccessors {
+    Q_OBJECT
+public:
+    arkkikokoikkuna();
+    ~arkkikokoikkuna() override;
+
+    // The main window this browser belongs to; set by the opener before the
+    // browser is shown.
+    QPointer<Window1> IsantaIkkuna;
+
+    // Registers the window's menu command: File > Close.
+    void AddMenuHandlers();
+    // Closes this browser; returns false.
+    bool _FileClose_Action();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};

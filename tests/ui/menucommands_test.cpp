@@ -1,0 +1,385 @@
+#include "dialogs/ui/window3.h"
+#include "dialogs/ui/window4.h"
+#include "mainwindow/ui/window1.h"
+#include "mainwindow/ui/window1menus.h"
+#include "shell/ui/app.h"
+#include "shell/ui/menubar1.h"
+#include "shell/ui/menucommands.h"
+#include "sizebrowser/ui/arkkikokoikkuna.h"
+#include "uitestsupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using menucommands::dispatch;
+
+class MenuCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        uitest::closeAllWindows();
+        App()._ApplicationAddMenuHandlers();
+    }
+    void TearDown() override
+    {
+        uitest::closeAllWindows();
+        App().setResourceFolder(std::nullopt);
+    }
+
+    // A main window with its menus, as it will make itself.
+    static Window1* mainWindow()
+    {
+        auto* w = new Window1;
+        window1menus::installMainWindowMenus(w);
+        w->show();
+        return w;
+    }
+
+    template <class W>
+    static QList<W*> open()
+    {
+        QList<W*> found;
+        for (QWidget* w : App().windows()) {
+            if (auto* typed = qobject_cast<W*>(w); typed && typed->isVisible())
+                found.append(typed);
+        }
+        return found;
+    }
+
+    static QString readMePath()
+    {
+        return QStringLiteral(PLEXIVA_SOURCE_DIR "/resources/en.lproj/Plexiva readme.rtf");
+    }
+
+    uitest::RecordingDesktop desktop;
+};
+
+// The window in front while a command is chosen: none, or one of each kind.
+struct FrontCase {
+    const char* label;
+    std::function<QWidget*()> make;
+};
+
+const QList<FrontCase>& frontCases()
+{
+    static const QList<FrontCase> cases = {
+        {"no window", [] { return static_cast<QWidget*>(nullptr); }},
+        {"main window",
+            [] {
+                auto* w = new Window1;
+                window1menus::installMainWindowMenus(w);
+                w->show();
+                return static_cast<QWidget*>(w);
+            }},
+        {"preferences",
+            [] {
+                Window4* w = Window4::implicitInstance();
+                w->show();
+                return static_cast<QWidget*>(w);
+            }},
+        {"custom sizes editor",
+            [] {
+                auto* w = new Window3;
+                w->show();
+                return static_cast<QWidget*>(w);
+            }},
+        {"size browser",
+            [] {
+                auto* w = new arkkikokoikkuna;
+                w->show();
+                return static_cast<QWidget*>(w);
+            }},
+    };
+    return cases;
+}
+
+TEST_F(MenuCommands, ApplicationCommandsWorkWhateverWindowIsInFront)
+{
+    App().setResourceFolder(QStringLiteral(PLEXIVA_SOURCE_DIR "/resources"));
+    for (const FrontCase& c : frontCases()) {
+        SCOPED_TRACE(c.label);
+        uitest::closeAllWindows();
+        desktop.opened.clear();
+        desktop.abouts = 0;
+        QWidget* front = c.make();
+
+        const qsizetype mains = App().mainWindows().size();
+        EXPECT_TRUE(dispatch("FilekMenuUusi", front));
+        ASSERT_EQ(App().mainWindows().size(), mains + 1);
+        EXPECT_TRUE(App().mainWindows().last()->isVisible());
+
+        EXPECT_FALSE(dispatch("pref", front));
+        ASSERT_EQ(open<Window4>().size(), 1);
+
+        EXPECT_FALSE(dispatch("AppleAbout", front));
+        EXPECT_EQ(desktop.abouts, 1);
+
+        EXPECT_TRUE(dispatch("MenuOhjeReadMe", front));
+        EXPECT_TRUE(dispatch("MenuOhjeWebSivulle", front));
+        EXPECT_EQ(desktop.opened,
+            (QList<QUrl>{QUrl::fromLocalFile(readMePath()), QUrl(QString::fromLatin1(app::kWebSivu))}));
+        EXPECT_TRUE(desktop.messages.isEmpty());
+    }
+}
+
+TEST_F(MenuCommands, ChoosingAnItemInAWindowsBarSendsTheCommandWithThatWindowInFront)
+{
+    Window1* main = mainWindow();
+    Window4* preferences = Window4::implicitInstance();
+    preferences->show();
+    // Edit > Preferences in the main window's bar, then File > Close in the
+    // preferences window's: only the preferences window closes.
+    findMenuItem(main, "pref")->trigger();
+    EXPECT_EQ(open<Window4>(), QList<Window4*>{preferences});
+    preferences->FileClose()->trigger();
+    uitest::settle();
+    EXPECT_TRUE(open<Window4>().isEmpty());
+    EXPECT_EQ(App().mainWindows(), QList<Window1*>{main});
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(MenuCommands, PreferencesTwiceOpensOneWindowAndANewOneOnceItIsClosed)
+{
+    mainWindow();
+    EXPECT_FALSE(App()._pref_Action());
+    const QList<Window4*> first = open<Window4>();
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_EQ(first[0]->windowTitle(), "Preferences");
+    App()._pref_Action();
+    EXPECT_EQ(open<Window4>(), first);
+    EXPECT_EQ(Window4::implicitInstance(), first[0]);
+
+    first[0]->close();
+    uitest::settle();
+    App()._pref_Action();
+    ASSERT_EQ(open<Window4>().size(), 1);
+}
+
+TEST_F(MenuCommands, NewOpensAFurtherMainWindowAndKeepsTheOthers)
+{
+    Window1* first = mainWindow();
+    EXPECT_TRUE(App()._FilekMenuUusi_Action());
+    EXPECT_TRUE(App()._FilekMenuUusi_Action());
+    const QList<Window1*> mains = App().mainWindows();
+    ASSERT_EQ(mains.size(), 3);
+    EXPECT_EQ(mains[0], first);
+    for (Window1* w : mains)
+        EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(MenuCommands, ReadMeOpensTheDocumentOrTellsWhyNot)
+{
+    QTemporaryDir withoutDocument;
+    ASSERT_TRUE(QDir(withoutDocument.path()).mkpath("en.lproj"));
+
+    struct Case {
+        const char* label;
+        std::optional<QString> folder;
+        const char* message; // nullptr: the document opens
+    };
+    const Case cases[] = {
+        {"no resource folder", QString(), "The read me file is not available. [1]"},
+        {"language folder without the document", withoutDocument.path(), "The read me file is not available. [3]"},
+        {"nothing at all in the folder", QDir(withoutDocument.path()).filePath("en.lproj"),
+            "The read me file is not available. [3]"},
+        {"the program's resources", QStringLiteral(PLEXIVA_SOURCE_DIR "/resources"), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        desktop.messages.clear();
+        desktop.opened.clear();
+        App().setResourceFolder(c.folder);
+        EXPECT_TRUE(App()._MenuOhjeReadMe_Action());
+        if (c.message) {
+            EXPECT_EQ(desktop.messages, QStringList{c.message});
+            EXPECT_TRUE(desktop.opened.isEmpty());
+        } else {
+            EXPECT_TRUE(desktop.messages.isEmpty());
+            EXPECT_EQ(desktop.opened, QList<QUrl>{QUrl::fromLocalFile(readMePath())});
+        }
+    }
+
+    // The document we ship is a real RTF document.
+    QFile document(readMePath());
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(document.readAll().startsWith("{\\rtf1"));
+}
+
+// Answers the read-me file name as a translation might.
+class ReadMeNameTranslator : public QTranslator {
+public:
+    explicit ReadMeNameTranslator(QString name)
+        : m_name(std::move(name))
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        if (QByteArray(context) == "kieliversiot" && QByteArray(source) == "LocalReadMeTiedosto")
+            return m_name;
+        return {};
+    }
+
+private:
+    QString m_name;
+};
+
+TEST_F(MenuCommands, ReadMeNamedByATranslationOutsideItsFolderIsNotAvailable)
+{
+    App().setResourceFolder(QStringLiteral(PLEXIVA_SOURCE_DIR "/resources"));
+    ReadMeNameTranslator translator(QStringLiteral("../en.lproj/Plexiva readme.rtf"));
+    QCoreApplication::installTranslator(&translator);
+    App().avaaOhjeTiedosto();
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(desktop.messages, QStringList{"The read me file is not available. [2]"});
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
+TEST_F(MenuCommands, TheFrontWindowsHandlerComesFirstAndFalseLetsTheApplicationsRun)
+{
+    Window1* main = mainWindow();
+    int calls = 0;
+    for (const bool handled : {true, false}) {
+        SCOPED_TRACE(handled);
+        desktop.abouts = 0;
+        menucommands::AddMenuHandler(main, "AppleAbout", [&calls, handled] {
+            ++calls;
+            return handled;
+        });
+        EXPECT_EQ(dispatch("AppleAbout", main), handled);
+        EXPECT_EQ(desktop.abouts, handled ? 0 : 1);
+    }
+    EXPECT_EQ(calls, 2);
+    // Another window's registrations play no part.
+    auto* other = mainWindow();
+    desktop.abouts = 0;
+    dispatch("AppleAbout", other);
+    EXPECT_EQ(desktop.abouts, 1);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(MenuCommands, CloseClosesTheWindowInFrontWhateverItsKind)
+{
+    Window1* main = mainWindow();
+    Window1* otherMain = mainWindow();
+    // The main window's commands for the windows it hosts.
+    EXPECT_FALSE(dispatch("EditNaytaArkkikoot", main));
+    EXPECT_FALSE(dispatch("sivukoot", main));
+    ASSERT_EQ(open<arkkikokoikkuna>().size(), 1);
+    ASSERT_EQ(open<Window3>().size(), 1);
+    arkkikokoikkuna* browser = open<arkkikokoikkuna>()[0];
+    Window3* editor = open<Window3>()[0];
+    EXPECT_EQ(browser->IsantaIkkuna, main);
+    EXPECT_EQ(editor->IsantaIkkuna, main);
+    EXPECT_EQ(browser->windowTitle(), "Sheet size");
+    EXPECT_EQ(editor->windowTitle(), "Custom Sheet Sizes");
+
+    // A window of another kind handles Close itself and answers false.
+    EXPECT_FALSE(dispatch("FileClose", browser));
+    uitest::settle();
+    EXPECT_TRUE(open<arkkikokoikkuna>().isEmpty());
+    EXPECT_EQ(open<Window3>(), QList<Window3*>{editor});
+    EXPECT_FALSE(dispatch("FileClose", editor));
+    uitest::settle();
+    EXPECT_TRUE(open<Window3>().isEmpty());
+    EXPECT_EQ(App().mainWindows().size(), 2);
+
+    EXPECT_TRUE(dispatch("FileClose", otherMain));
+    uitest::settle();
+    EXPECT_EQ(App().mainWindows(), QList<Window1*>{main});
+
+    // With no window in front there is nothing to close.
+    EXPECT_FALSE(dispatch("FileClose", nullptr));
+    EXPECT_EQ(App().mainWindows(), QList<Window1*>{main});
+}
+
+TEST_F(MenuCommands, EditItemsWorkOnTheFocusedField)
+{
+    auto* window = new Window3;
+    auto* field = new QLineEdit(QStringLiteral("hello world"));
+    window->setCentralWidget(field);
+    window->show();
+    field->setFocus();
+    QApplication::clipboard()->clear();
+
+    EXPECT_TRUE(dispatch("EditSelectAll", window));
+    EXPECT_EQ(field->selectedText(), "hello world");
+    EXPECT_TRUE(dispatch("kMenuMuokkauskMenuKopioi", window));
+    EXPECT_EQ(QApplication::clipboard()->text(), "hello world");
+    EXPECT_TRUE(dispatch("kMenuMuokkauskMenuLeikkaa", window));
+    EXPECT_EQ(field->text(), "");
+    EXPECT_TRUE(dispatch("kMenuMuokkauskMenuPeru", window));
+    EXPECT_EQ(field->text(), "hello world");
+    field->setSelection(5, 6);
+    EXPECT_TRUE(dispatch("kMenuMuokkauskMenuTyhjenna", window));
+    EXPECT_EQ(field->text(), "hello");
+    // Clear deletes a selection only.
+    dispatch("kMenuMuokkauskMenuTyhjenna", window);
+    EXPECT_EQ(field->text(), "hello");
+    EXPECT_TRUE(dispatch("kMenuMuokkauskMenuSijoita", window));
+    EXPECT_EQ(field->text(), "hellohello world");
+
+    // A read-only field can be copied from, not changed.
+    field->setReadOnly(true);
+    field->selectAll();
+    EXPECT_FALSE(dispatch("kMenuMuokkauskMenuLeikkaa", window));
+    EXPECT_FALSE(dispatch("kMenuMuokkauskMenuSijoita", window));
+    EXPECT_EQ(field->text(), "hellohello world");
+    EXPECT_TRUE(dispatch("kMenuMuokkauskMenuKopioi", window));
+    EXPECT_EQ(QApplication::clipboard()->text(), "hellohello world");
+
+    // Without a focused field the edit items do nothing.
+    auto* plain = new Window3;
+    plain->show();
+    EXPECT_FALSE(dispatch("kMenuMuokkauskMenuKopioi", plain));
+    EXPECT_FALSE(dispatch("EditSelectAll", nullptr));
+}
+
+TEST_F(MenuCommands, WindowItemsMinimizeZoomAndBringAllToFront)
+{
+    Window1* main = mainWindow();
+    auto* browser = new arkkikokoikkuna;
+    browser->show();
+
+    EXPECT_TRUE(dispatch("WindowMenuZoomaa", browser));
+    EXPECT_TRUE(browser->isMaximized());
+    EXPECT_TRUE(dispatch("WindowMenuZoomaa", browser));
+    EXPECT_FALSE(browser->isMaximized());
+    EXPECT_TRUE(dispatch("WindowMenuPienenna", browser));
+    EXPECT_TRUE(browser->isMinimized());
+    EXPECT_FALSE(main->isMinimized());
+
+    EXPECT_TRUE(dispatch("WindowMenuTuoKaikkiEteen", main));
+    uitest::settle();
+    EXPECT_EQ(QApplication::activeWindow(), main);
+    EXPECT_TRUE(browser->isMinimized());
+
+    // Minimize and Zoom need a window.
+    EXPECT_FALSE(dispatch("WindowMenuPienenna", nullptr));
+    EXPECT_FALSE(dispatch("WindowMenuZoomaa", nullptr));
+}
+
+TEST_F(MenuCommands, QuitEndsTheProgramAndWritesThePreferencesOnce)
+{
+    uitest::PreferenceFolder prefs;
+    App().resetForNewRun();
+    App().Event_Open();
+    Window1* main = mainWindow();
+    QTimer::singleShot(0, main, [main] { findMenuItem(main, "kMenuArkistokMenuLopeta")->trigger(); });
+    App().exec();
+    EXPECT_EQ(App().preferenceWrites(), 1);
+    EXPECT_TRUE(prefs.exists());
+    App().resetForNewRun();
+}
+
+} // namespace
