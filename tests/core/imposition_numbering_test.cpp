@@ -1,4 +1,5 @@
 #include "imposition/imposition.h"
+#include "imposition_jobs.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -7,25 +8,9 @@
 #include <limits>
 
 using namespace imposition;
+using namespace testjobs;
 
 namespace {
-
-Job job(Model model, Binding binding, int pageCountRow, double start = 1)
-{
-    Job j;
-    j.model = model;
-    j.binding = binding;
-    j.pageCountRow = pageCountRow;
-    j.startPage = start;
-    return j;
-}
-
-Job withHalfSheet(Job j, HalfSheetPlace place)
-{
-    j.halfSheet = true;
-    j.halfSheetPlace = place;
-    return j;
-}
 
 QString joined(const QStringList& texts) { return texts.join(QLatin1Char(' ')); }
 
@@ -53,11 +38,6 @@ std::pair<QString, QString> diagram(const Job& j, int sheetRow)
     return {sides[0], sides[1]};
 }
 
-constexpr auto PB = Binding::PerfectBound;
-constexpr auto SS = Binding::SaddleStitched;
-constexpr auto First = HalfSheetPlace::FirstOrCover;
-constexpr auto Last = HalfSheetPlace::LastOrInside;
-
 TEST(ImpositionNumbering, PerfectBoundDiagramsAsTheUserSeesThem)
 {
     struct Case {
@@ -67,8 +47,6 @@ TEST(ImpositionNumbering, PerfectBoundDiagramsAsTheUserSeesThem)
         const char* sideA;
         const char* sideB;
     };
-    Job high16 = job(Model::Pages16, PB, 0);
-    high16.foldingMode = FoldingMode::HighPageLip;
     const Case cases[] = {
         {job(Model::Pages4, PB, 1), 1, "5 6 7 8", "8 / 5", "7 / 6"},
         {job(Model::Pages8, PB, 1), 1, "9 10 11 12 13 14 15 16", "13 12 / 16 9", "11 14 / 10 15"},
@@ -79,7 +57,7 @@ TEST(ImpositionNumbering, PerfectBoundDiagramsAsTheUserSeesThem)
         {withHalfSheet(job(Model::Pages16, PB, 1), First), 1,
             "25 26 27 28 29 30 31 32 33 34 35 36 37 38 39 40", "28 29 / 37 36 / 40 33 / 25 32",
             "30 27 / 35 38 / 34 39 / 31 26"},
-        {high16, 0, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16", "16 9 / 1 8 / 4 5 / 13 12", "10 15 / 7 2 / 6 3 / 11 14"},
+        {withHighPageLip(job(Model::Pages16, PB, 0)), 0, "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16", "16 9 / 1 8 / 4 5 / 13 12", "10 15 / 7 2 / 6 3 / 11 14"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.labels);
@@ -115,9 +93,7 @@ TEST(ImpositionNumbering, PerfectBoundEdges)
     EXPECT_EQ(sheetPages(job(Model::Pages8, PB, 3), 7), sheetPages(job(Model::Pages8, PB, 3), 3));
     EXPECT_EQ(shownSheetRow(job(Model::Pages8, PB, 3), -1), 0);
     // The folding mode changes no number.
-    Job high = job(Model::Pages16, SS, 4);
-    high.foldingMode = FoldingMode::HighPageLip;
-    EXPECT_EQ(sheetPages(high, 2), sheetPages(job(Model::Pages16, SS, 4), 2));
+    EXPECT_EQ(sheetPages(withHighPageLip(job(Model::Pages16, SS, 4)), 2), sheetPages(job(Model::Pages16, SS, 4), 2));
 }
 
 TEST(ImpositionNumbering, SaddleStitchedSheets)
@@ -162,64 +138,49 @@ TEST(ImpositionNumbering, SaddleStitchedSheets)
         EXPECT_EQ(sheetPages(job(Model::Pages8Strip, SS, row), row / 2), sheetPages(job(Model::Pages8, SS, row), row / 2));
 }
 
-TEST(ImpositionNumbering, HalfSheetOfTheEightPageModel)
+TEST(ImpositionNumbering, HalfSheetPages)
 {
     struct Case {
+        Model model;
         int row;
         double start;
         Binding binding;
         HalfSheetPlace place;
         const char* labels;
     };
+    constexpr auto M8 = Model::Pages8;
+    constexpr auto M16 = Model::Pages16;
     const Case cases[] = {
-        {0, 1, PB, First, "1 2 3 4"},
-        {0, 1, PB, Last, "9 10 11 12"},
-        {0, 1, SS, First, "1 2 11 12"},
-        {0, 1, SS, Last, "5 6 7 8"},
-        {1, 5, PB, First, "5 6 7 8"},
-        {1, 5, PB, Last, "21 22 23 24"},
-        {1, 5, SS, First, "5 6 23 24"},
-        {1, 5, SS, Last, "13 14 15 16"},
-        {39, 1, PB, Last, "321 322 323 324"},
-        {39, 1, SS, First, "1 2 323 324"},
-        {39, 1, SS, Last, "161 162 163 164"},
-        {0, 0, PB, First, "0 1 2 3"},
+        {M8, 0, 1, PB, First, "1 2 3 4"},
+        {M8, 0, 1, PB, Last, "9 10 11 12"},
+        {M8, 0, 1, SS, First, "1 2 11 12"},
+        {M8, 0, 1, SS, Last, "5 6 7 8"},
+        {M8, 1, 5, PB, First, "5 6 7 8"},
+        {M8, 1, 5, PB, Last, "21 22 23 24"},
+        {M8, 1, 5, SS, First, "5 6 23 24"},
+        {M8, 1, 5, SS, Last, "13 14 15 16"},
+        {M8, 39, 1, PB, Last, "321 322 323 324"},
+        {M8, 39, 1, SS, First, "1 2 323 324"},
+        {M8, 39, 1, SS, Last, "161 162 163 164"},
+        {M8, 0, 0, PB, First, "0 1 2 3"},
+        {M16, 1, 1, PB, First, "1 2 3 4 5 6 7 8"},
+        {M16, 1, 1, PB, Last, "33 34 35 36 37 38 39 40"},
+        {M16, 1, 1, SS, First, "1 2 3 4 37 38 39 40"},
+        {M16, 1, 1, SS, Last, "17 18 19 20 21 22 23 24"},
+        {M16, 1, 5, PB, First, "5 6 7 8 9 10 11 12"},
+        {M16, 1, 5, PB, Last, "37 38 39 40 41 42 43 44"},
+        {M16, 1, 5, SS, First, "5 6 7 8 41 42 43 44"},
+        {M16, 1, 5, SS, Last, "21 22 23 24 25 26 27 28"},
+        {M16, 39, 1, PB, Last, "641 642 643 644 645 646 647 648"},
+        {M16, 0, 0, PB, First, "0 1 2 3 4 5 6 7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.labels);
-        EXPECT_EQ(joined(halfSheetLabelTexts(withHalfSheet(job(Model::Pages8, c.binding, c.row, c.start), c.place))),
-            c.labels);
+        EXPECT_EQ(joined(halfSheetLabelTexts(withHalfSheet(job(c.model, c.binding, c.row, c.start), c.place))), c.labels);
     }
-    EXPECT_TRUE(halfSheetPages(job(Model::Pages8, PB, 3)).isEmpty());
+    // None while the check box is off, nor on a model without a half sheet.
+    EXPECT_TRUE(halfSheetPages(job(M8, PB, 3)).isEmpty());
     EXPECT_TRUE(halfSheetPages(withHalfSheet(job(Model::Pages12, PB, 3), First)).isEmpty());
-}
-
-TEST(ImpositionNumbering, HalfSheetOfTheSixteenPageModel)
-{
-    struct Case {
-        int row;
-        double start;
-        Binding binding;
-        HalfSheetPlace place;
-        const char* labels;
-    };
-    const Case cases[] = {
-        {1, 1, PB, First, "1 2 3 4 5 6 7 8"},
-        {1, 1, PB, Last, "33 34 35 36 37 38 39 40"},
-        {1, 1, SS, First, "1 2 3 4 37 38 39 40"},
-        {1, 1, SS, Last, "17 18 19 20 21 22 23 24"},
-        {1, 5, PB, First, "5 6 7 8 9 10 11 12"},
-        {1, 5, PB, Last, "37 38 39 40 41 42 43 44"},
-        {1, 5, SS, First, "5 6 7 8 41 42 43 44"},
-        {1, 5, SS, Last, "21 22 23 24 25 26 27 28"},
-        {39, 1, PB, Last, "641 642 643 644 645 646 647 648"},
-        {0, 0, PB, First, "0 1 2 3 4 5 6 7"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.labels);
-        EXPECT_EQ(joined(halfSheetLabelTexts(withHalfSheet(job(Model::Pages16, c.binding, c.row, c.start), c.place))),
-            c.labels);
-    }
 }
 
 TEST(ImpositionNumbering, PlaceCaptionsFollowTheBinding)

@@ -1,4 +1,5 @@
 #include "imposition/pagelists.h"
+#include "imposition_jobs.h"
 
 #include <gtest/gtest.h>
 
@@ -9,30 +10,16 @@ using namespace tulostusmoduli;
 
 namespace {
 
-constexpr auto First = HalfSheetPlace::FirstOrCover;
-constexpr auto Last = HalfSheetPlace::LastOrInside;
+using testjobs::First;
+using testjobs::Last;
 
-// A job of `pageCountRow + 1` full sheets starting at page `start`.
-Job job(int pageCountRow, double start = 1)
-{
-    Job j;
-    j.pageCountRow = pageCountRow;
-    j.startPage = start;
-    return j;
-}
+// A job of `pageCountRow + 1` full sheets starting at page `start` (the list
+// functions read neither the job's model nor its binding).
+Job job(int pageCountRow, double start = 1) { return testjobs::job(Model::Pages4, testjobs::PB, pageCountRow, start); }
 
-Job half(Job j, HalfSheetPlace place)
-{
-    j.halfSheet = true;
-    j.halfSheetPlace = place;
-    return j;
-}
+Job half(Job j, HalfSheetPlace place) { return testjobs::withHalfSheet(j, place); }
 
-Job high(Job j)
-{
-    j.foldingMode = FoldingMode::HighPageLip;
-    return j;
-}
+Job high(Job j) { return testjobs::withHighPageLip(j); }
 
 using ListFn = QString (*)(std::int64_t, const Job&);
 
