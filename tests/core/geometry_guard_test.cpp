@@ -30,6 +30,7 @@ struct Chain {
     std::vector<std::int64_t> resets;                               // counter at each margin reset
     std::vector<std::int64_t> overflows;                            // counter at each overflow
     int computed = 0;
+    std::int64_t lastComputedAt = 0;                                // counter at the last computation
 
     void run()
     {
@@ -48,6 +49,7 @@ struct Chain {
             return;
         }
         case Action::Compute:
+            lastComputedAt = guard.counter();
             if (restarts(++computed))
                 this->run();
             return;
@@ -67,7 +69,8 @@ TEST(RecomputeGuard, TheHundredthNestedRunResetsTheMarginAndBacksOff)
     chain.run();
     ASSERT_EQ(chain.resets.size(), 1u);
     EXPECT_EQ(chain.resets[0], 100);
-    EXPECT_EQ(chain.computed, 100); // the repeated run computes at counter 96
+    EXPECT_EQ(chain.computed, 100); // the repeated run computes, at counter 96
+    EXPECT_EQ(chain.lastComputedAt, 96);
     EXPECT_TRUE(chain.overflows.empty());
     EXPECT_EQ(chain.guard.counter(), 0);
     EXPECT_EQ(chain.guard.nesting(), 0);
