@@ -42,7 +42,7 @@ double sheetMarginLimit(double sheetSide);
 
 // A sheet margin field: [0, sheetSide / 10], a corrected limit written as a
 // whole number or with at most four decimals, rounded down ("29.7",
-// "1.7716" for 45 / 25.4).
+// "1.7716" for the 450 mm side of SRA2 in inches).
 Rewrite clampSheetMargin(const QString& text, double sheetSide);
 
 } // namespace geometry
