@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/pagesize.h"
 #include "shell/base64.h"
 #include "shell/customsizes.h"
 #include "shell/preferences.h"
@@ -66,6 +67,21 @@ public:
     // its place (an empty text: none); std::nullopt brings the real one back.
     std::optional<QString> resourceFolder() const;
     void setResourceFolder(std::optional<QString> folder) { m_resourceFolder = std::move(folder); }
+
+    // Page geometry with the sheet margins in force (see geometry/pagesize.h).
+    geometry::SheetMargins sheetMargins() const { return geometry::sheetMarginsOf(*this); }
+    double arkinkayttoleveys(double w) const { return geometry::arkinkayttoleveys(w, sheetMargins()); }
+    double arkinkayttokorkeus(double h) const { return geometry::arkinkayttokorkeus(h, sheetMargins()); }
+    double leve4(double a, double b, double c) const { return geometry::leve4(a, b, c, sheetMargins()); }
+    double kork4(double a, double b) const { return geometry::kork4(a, b, sheetMargins()); }
+    double leve8(double a, double b, double c) const { return geometry::leve8(a, b, c, sheetMargins()); }
+    double kork8(double a, double b) const { return geometry::kork8(a, b, sheetMargins()); }
+    double leve8l(double a, double b, double c) const { return geometry::leve8l(a, b, c, sheetMargins()); }
+    double kork8l(double a, double b) const { return geometry::kork8l(a, b, sheetMargins()); }
+    double leve12(double a, double b, double c) const { return geometry::leve12(a, b, c, sheetMargins()); }
+    double kork12(double a, double b) const { return geometry::kork12(a, b, sheetMargins()); }
+    double leve16(double a, double b, double c) const { return geometry::leve16(a, b, c, sheetMargins()); }
+    double kork16(double a, double b) const { return geometry::kork16(a, b, sheetMargins()); }
 
     // Standard sheet sizes of ten ISO sheets (A4..A0, B4..B0) in mm.
     void luoarkkikoot();

@@ -1,0 +1,94 @@
+#include "geometry/lengthtext.h"
+
+#include "shell/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace geometry {
+
+namespace {
+
+constexpr int kMaxPlainDecimals = 15;
+// Plain values nearer to 0 than this are written "0".
+constexpr double kPlainZero = 5e-11;
+// A limit written as plain text and rounded down has this many decimals.
+constexpr int kPlainLimitDecimals = 10;
+constexpr int kSizeDecimals = 4;
+// A plain text may differ from its value by this much, relative to it.
+constexpr double kPlainTolerance = 5e-10;
+// Values from this magnitude on are written with an exponent.
+constexpr double kLargest = 1e15;
+
+// `text` as written with a fixed number of decimals, tidied: trailing zeros
+// and a bare point dropped, "-0" made "0".
+QString tidy(QString text)
+{
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    if (text == QLatin1String("-0"))
+        return QStringLiteral("0");
+    return text;
+}
+
+QString fixed(double value, int decimals)
+{
+    return tidy(QString::number(value, 'f', decimals));
+}
+
+bool writable(double value)
+{
+    return std::isfinite(value) && std::abs(value) < kLargest;
+}
+
+} // namespace
+
+QString plainText(double value)
+{
+    if (!writable(value))
+        return numbers::realText(value);
+    if (std::abs(value) < kPlainZero)
+        return QStringLiteral("0");
+    for (int decimals = 0; decimals < kMaxPlainDecimals; ++decimals) {
+        const QString text = QString::number(value, 'f', decimals);
+        if (std::abs(numbers::toReal(text) - value) <= kPlainTolerance * std::abs(value))
+            return tidy(text);
+    }
+    return fixed(value, kMaxPlainDecimals);
+}
+
+QString sizeText(double value)
+{
+    if (!writable(value))
+        return numbers::realText(value);
+    if (value == std::floor(value))
+        return fixed(value, 0);
+    return fixed(value, kSizeDecimals);
+}
+
+bool isAbove(double value, double limit)
+{
+    return value > limit + 1e-12 * std::max(1.0, std::abs(limit));
+}
+
+QString textAtMost(double limit, TextForm form)
+{
+    const QString text = form == TextForm::Plain ? plainText(limit) : sizeText(limit);
+    if (!writable(limit) || !isAbove(numbers::toReal(text), limit))
+        return text;
+    const int decimals = form == TextForm::Plain ? kPlainLimitDecimals : kSizeDecimals;
+    const double step = std::pow(10.0, -decimals);
+    // Rounding to the nearest went up; one step down at the last decimal
+    // reads back below the limit (further steps only guard against the
+    // rounding of the subtraction itself).
+    QString down = fixed(limit, decimals);
+    for (int tries = 0; tries < 3 && isAbove(numbers::toReal(down), limit); ++tries)
+        down = fixed(numbers::toReal(down) - step, decimals);
+    return down;
+}
+
+} // namespace geometry

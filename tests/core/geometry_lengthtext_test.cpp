@@ -1,0 +1,104 @@
+#include "geometry/lengthtext.h"
+#include "shell/numbers.h"
+
+#include <QRandomGenerator>
+#include <cmath>
+#include <gtest/gtest.h>
+#include "qstringprinter.h"
+
+using geometry::plainText;
+using geometry::sizeText;
+using geometry::TextForm;
+using geometry::textAtMost;
+
+namespace {
+
+TEST(LengthText, PlainTextIsShortAndWholeNumbersHaveNoPoint)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {25, "25"},
+        {-5, "-5"},
+        {12.7, "12.7"},
+        {0.1 + 0.2, "0.3"},
+        {0.5, "0.5"},
+        {1234.5678, "1234.5678"},
+        {21 / 25.4, "0.8267716535"},
+        {29.7 / 25.4, "1.169291339"},
+        {1e-12, "0"},
+        {-1e-12, "0"},
+        {1e20, "1e+20"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plainText(c.value), c.text) << c.value;
+}
+
+TEST(LengthText, PlainTextReadsBackCloseToTheValue)
+{
+    QRandomGenerator random(7);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = (random.generateDouble() - 0.3) * std::pow(10.0, random.bounded(-3, 8));
+        const double back = numbers::toReal(plainText(value));
+        EXPECT_NEAR(back, value, std::max(5e-10 * std::abs(value), 5e-11)) << value;
+    }
+}
+
+TEST(LengthText, SizeTextHasAtMostFourDecimals)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {148.5, "148.5"},
+        {74.25, "74.25"},
+        {105, "105"},
+        {-5, "-5"},
+        {-91.5, "-91.5"},
+        {0.5, "0.5"},
+        {11.75 / 3, "3.9167"},
+        {1234.56789, "1234.5679"},
+        {104.99999, "105"},
+        {-0.00001, "0"},
+        {0, "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sizeText(c.value), c.text) << c.value;
+}
+
+TEST(LengthText, LimitsAreWrittenSoTheyReadBackWithin)
+{
+    EXPECT_EQ(textAtMost(29.7, TextForm::Size), "29.7");
+    EXPECT_EQ(textAtMost(21, TextForm::Size), "21");
+    EXPECT_EQ(textAtMost(450 / 25.4 / 10, TextForm::Size), "1.7716"); // nearest would be 1.7717
+    EXPECT_EQ(textAtMost(0.825, TextForm::Size), "0.825");
+    EXPECT_EQ(textAtMost(500.3 / 10, TextForm::Size), "50.03");       // not 50.0299 for arithmetic noise
+    EXPECT_EQ(textAtMost(110, TextForm::Plain), "110");
+    EXPECT_EQ(textAtMost(2.9 - 1.18e-9, TextForm::Plain), "2.8999999988"); // plain text would say 2.9
+    EXPECT_EQ(textAtMost(-0.3, TextForm::Plain), "-0.3");
+
+    QRandomGenerator random(11);
+    for (int i = 0; i < 20000; ++i) {
+        const double limit = (random.generateDouble() - 0.2) * std::pow(10.0, random.bounded(-3, 6));
+        const QString size = textAtMost(limit, TextForm::Size);
+        const QString plain = textAtMost(limit, TextForm::Plain);
+        EXPECT_FALSE(geometry::isAbove(numbers::toReal(size), limit)) << limit << " " << size.toStdString();
+        EXPECT_FALSE(geometry::isAbove(numbers::toReal(plain), limit)) << limit << " " << plain.toStdString();
+        EXPECT_NEAR(numbers::toReal(size), limit, 1.0001e-4) << limit;
+        EXPECT_NEAR(numbers::toReal(plain), limit, std::max(1e-9 * std::abs(limit), 1.0001e-10)) << limit;
+    }
+}
+
+TEST(LengthText, AboveMeansBeyondArithmeticNoise)
+{
+    EXPECT_FALSE(geometry::isAbove(numbers::toReal("50.03"), 500.3 / 10));
+    EXPECT_FALSE(geometry::isAbove(29.7, 29.7));
+    EXPECT_TRUE(geometry::isAbove(50.0301, 50.03));
+    EXPECT_TRUE(geometry::isAbove(1e-9, 0));
+    EXPECT_FALSE(geometry::isAbove(-1, 0));
+}
+
+} // namespace
