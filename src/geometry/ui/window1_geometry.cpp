@@ -7,7 +7,11 @@
 
 #include "shell/arkkimitat.h"
 
-void Window1::margi_Open(int) {}
+void Window1::margi_Open(int index)
+{
+    margi(index)->setMask(QStringLiteral("9999.9999"));
+}
+
 void Window1::margi_LostFocus(int) {}
 void Window1::margi_GotFocus(int) {}
 void Window1::margi_TextChange(int) {}
@@ -17,7 +21,11 @@ bool Window1::margi_KeyDown(int, const QString&)
     return false;
 }
 
-void Window1::karhe_Open(int) {}
+void Window1::karhe_Open(int index)
+{
+    karhe(index)->setText(QStringLiteral("0"));
+    karhe(index)->setMask(QStringLiteral("9999.9999"));
+}
 
 bool Window1::karhe_KeyDown(int, const QString&)
 {
@@ -27,11 +35,21 @@ bool Window1::karhe_KeyDown(int, const QString&)
 void Window1::karhe_LostFocus(int) {}
 void Window1::karhe_GotFocus(int) {}
 void Window1::karhe_TextChange(int) {}
-void Window1::korke_Open(int) {}
+
+// The largest page size is a result: the user reads it and does not type it.
+void Window1::korke_Open(int index)
+{
+    korke(index)->setReadOnly(true);
+}
+
 void Window1::korke_LostFocus(int) {}
 void Window1::korke_GotFocus(int) {}
 void Window1::korke_TextChange(int) {}
-void Window1::leve_Open(int) {}
+void Window1::leve_Open(int index)
+{
+    leve(index)->setReadOnly(true);
+}
+
 void Window1::leve_LostFocus(int) {}
 void Window1::leve_GotFocus(int) {}
 void Window1::leve_TextChange(int) {}

@@ -31,7 +31,15 @@ void Window1::RBpuoliarkinpaikka_8_Action(int) {}
 void Window1::RBextraMuoto_Action(int) {}
 void Window1::RBpuoliarkinpaikka_16_Action(int) {}
 void Window1::Aloitussivukentta_LostFocus(int) {}
-void Window1::Aloitussivukentta_Open(int) {}
+
+// The starting page takes at most four digits and starts at page 1.
+void Window1::Aloitussivukentta_Open(int index)
+{
+    TextField* field = Aloitussivukentta(index);
+    field->setMask(QStringLiteral("9999"));
+    field->setText(QStringLiteral("1"));
+}
+
 
 bool Window1::Aloitussivukentta_KeyDown(int, const QString&)
 {

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 // ---- Control ----------------------------------------------------------------
 
@@ -207,6 +209,18 @@ void PopupMenu::showPopup()
     QAbstractItemView* list = view();
     list->setMinimumWidth(qMax(width(), list->sizeHintForColumn(0) + 2 * list->frameWidth() + 8));
     QComboBox::showPopup();
+}
+
+void PopupMenu::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width());
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 void PopupMenu::focusInEvent(QFocusEvent* event)

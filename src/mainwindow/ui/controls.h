@@ -150,6 +150,8 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    // A row text wider than the closed menu ends in an ellipsis.
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A text label.

@@ -7,6 +7,18 @@
 #include <QKeyEvent>
 
 QPointer<Window1> Window1::s_implicit;
+Window1::HandlerObserver Window1::s_handlerObserver;
+
+void Window1::setHandlerObserver(HandlerObserver observer)
+{
+    s_handlerObserver = std::move(observer);
+}
+
+void Window1::noteHandler(Window1* window, const char* handler)
+{
+    if (s_handlerObserver)
+        s_handlerObserver(window, handler);
+}
 
 Window1::Window1()
 {

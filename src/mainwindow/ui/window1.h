@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -391,6 +392,11 @@ public:
     int bindingCount() const { return m_bindingCount; }
     // The area below the menu bar that holds the controls.
     QWidget* content() const { return m_content; }
+    // For tests: called with the window and the handler's name ("margi_Open")
+    // each time a handler bound by the layout is about to run. None by default.
+    using HandlerObserver = std::function<void(Window1*, const char* handler)>;
+    static void setHandlerObserver(HandlerObserver observer);
+    static void noteHandler(Window1* window, const char* handler);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -413,4 +419,5 @@ private:
     int m_bindingCount = 0;
 
     static QPointer<Window1> s_implicit;
+    static HandlerObserver s_handlerObserver;
 };

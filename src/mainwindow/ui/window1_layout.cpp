@@ -37,7 +37,10 @@ enum class Ev { Open, Change, Action, GotFocus, LostFocus, TextChange, KeyDown }
 struct Binding {
     Ev event;
     Handler handler;
+    const char* name; // the handler's name, for the handler observer
 };
+
+#define ON(event, handler) Binding{Ev::event, &Window1::handler, #handler}
 
 using TextConstant = QString (*)(const QString&);
 
@@ -130,10 +133,10 @@ Spec canvas(int no, const char* name, int page, QRect place, Picture (*picture)(
 }
 
 Spec radio(int no, const char* name, int index, const char* box, int page, QRect place, TextConstant caption,
-    bool on, int tab, Handler action)
+    bool on, int tab, Binding action)
 {
     return {.no = no, .name = name, .index = index, .kind = Kind::RadioButton, .parent = box, .page = page,
-        .place = place, .caption = caption, .value = on, .tabIndex = tab, .bindings = {{Ev::Action, action}}};
+        .place = place, .caption = caption, .value = on, .tabIndex = tab, .bindings = {action}};
 }
 
 Spec box(int no, const char* name, int page, QRect place, TextConstant caption, int tab, bool visible = true)
@@ -152,16 +155,16 @@ struct ModelPage {
     const char* box;
     int boxTab;
     const char* perfect;
-    Plain perfectAction;
+    Binding perfectAction;
     const char* saddle;
-    Plain saddleAction;
+    Binding saddleAction;
     int radioWidth;
     int countCaptionNo;
     const char* countCaption;
     int countCaptionTab;
     int countNo;
     const char* count;
-    Plain countChange;
+    Binding countChange;
     int countTab;
     int step;
     int rows;
@@ -170,7 +173,7 @@ struct ModelPage {
     int sheetCaptionTab;
     int sheetNo;
     const char* sheet;
-    Plain sheetChange;
+    Binding sheetChange;
     int sheetTab;
     int startCaptionTab;
     int startFieldTab;
@@ -192,10 +195,10 @@ void addModelPage(std::vector<Spec>& specs, const ModelPage& m)
             .page = m.page, .place = QRect(26, top, 160, 20), .caption = text, .bold = true, .align = AlignRight,
             .tabIndex = tab});
     };
-    auto popup = [&](int no, const char* name, int top, std::function<QStringList()> rows, int tab, Plain change) {
+    auto popup = [&](int no, const char* name, int top, std::function<QStringList()> rows, int tab, Binding change) {
         specs.push_back({.no = no, .name = name, .kind = Kind::PopupMenu, .parent = "PagePanel1", .page = m.page,
             .place = QRect(200, top, 60, 20), .bold = true, .rows = std::move(rows), .selected = 0,
-            .tabIndex = tab, .bindings = {{Ev::Change, change}}});
+            .tabIndex = tab, .bindings = {change}});
     };
     caption(m.countCaptionNo, m.countCaption, -1, 226, &kieliversiot::kTekstiSivumaara, m.countCaptionTab);
     popup(m.countNo, m.count, 227, counting(m.step, m.rows), m.countTab, m.countChange);
@@ -205,8 +208,8 @@ void addModelPage(std::vector<Spec>& specs, const ModelPage& m)
     specs.push_back({.no = 144 + i, .name = "Aloitussivukentta", .index = i, .kind = Kind::TextField,
         .parent = "PagePanel1", .page = m.page, .place = QRect(200, 289, 56, 20), .text = "",
         .tabIndex = m.startFieldTab,
-        .bindings = {{Ev::LostFocus, &W::Aloitussivukentta_LostFocus}, {Ev::Open, &W::Aloitussivukentta_Open},
-            {Ev::KeyDown, &W::Aloitussivukentta_KeyDown}}});
+        .bindings = {ON(LostFocus, Aloitussivukentta_LostFocus), ON(Open, Aloitussivukentta_Open),
+            ON(KeyDown, Aloitussivukentta_KeyDown)}});
 }
 
 // The "Maximum Page Size" box of a model page: group box, margin diagram and
@@ -223,17 +226,17 @@ void addSizeBox(std::vector<Spec>& specs, int no, int page, const char* groupBox
             .bindings = std::move(bindings)});
     };
     field(2, "margi", 475, "0",
-        {{Ev::Open, &W::margi_Open}, {Ev::LostFocus, &W::margi_LostFocus}, {Ev::GotFocus, &W::margi_GotFocus},
-            {Ev::TextChange, &W::margi_TextChange}, {Ev::KeyDown, &W::margi_KeyDown}});
+        {ON(Open, margi_Open), ON(LostFocus, margi_LostFocus), ON(GotFocus, margi_GotFocus),
+            ON(TextChange, margi_TextChange), ON(KeyDown, margi_KeyDown)});
     field(3, "karhe", 513, "",
-        {{Ev::Open, &W::karhe_Open}, {Ev::KeyDown, &W::karhe_KeyDown}, {Ev::LostFocus, &W::karhe_LostFocus},
-            {Ev::GotFocus, &W::karhe_GotFocus}, {Ev::TextChange, &W::karhe_TextChange}});
+        {ON(Open, karhe_Open), ON(KeyDown, karhe_KeyDown), ON(LostFocus, karhe_LostFocus),
+            ON(GotFocus, karhe_GotFocus), ON(TextChange, karhe_TextChange)});
     field(4, "korke", 567, "",
-        {{Ev::Open, &W::korke_Open}, {Ev::LostFocus, &W::korke_LostFocus}, {Ev::GotFocus, &W::korke_GotFocus},
-            {Ev::TextChange, &W::korke_TextChange}});
+        {ON(Open, korke_Open), ON(LostFocus, korke_LostFocus), ON(GotFocus, korke_GotFocus),
+            ON(TextChange, korke_TextChange)});
     field(5, "leve", 615, "",
-        {{Ev::Open, &W::leve_Open}, {Ev::LostFocus, &W::leve_LostFocus}, {Ev::GotFocus, &W::leve_GotFocus},
-            {Ev::TextChange, &W::leve_TextChange}});
+        {ON(Open, leve_Open), ON(LostFocus, leve_LostFocus), ON(GotFocus, leve_GotFocus),
+            ON(TextChange, leve_TextChange)});
 }
 
 struct LabelPlace {
@@ -268,7 +271,7 @@ std::vector<Spec> makeLayout()
     separator(2, "Separator3", QRect(-19, 11, 7, 67), false, 1);
     separator(3, "Separator2", QRect(302, 11, 7, 67), true, 2);
     s.push_back({.no = 4, .name = "PagePanel1", .kind = Kind::PagePanel, .place = QRect(21, 90, 613, 572),
-        .tabIndex = 3, .bindings = {{Ev::Open, &W::PagePanel1_Open}, {Ev::Change, &W::PagePanel1_Change}}});
+        .tabIndex = 3, .bindings = {ON(Open, PagePanel1_Open), ON(Change, PagePanel1_Change)}});
     auto stripLabel = [&](int no, const char* name, QRect place, TextConstant caption, bool bold, int align,
                           bool visible, int tab) {
         s.push_back({.no = no, .name = name, .kind = Kind::Label, .place = place, .visible = visible,
@@ -278,11 +281,11 @@ std::vector<Spec> makeLayout()
         AlignCenter, true, 4);
     s.push_back({.no = 181, .name = "sivurakennepopup", .kind = Kind::PopupMenu, .place = QRect(497, 35, 113, 20),
         .rows = compositions, .selected = 0, .tabIndex = 5,
-        .bindings = {{Ev::GotFocus, &W::sivurakennepopup_GotFocus}, {Ev::Change, &W::sivurakennepopup_Change}}});
+        .bindings = {ON(GotFocus, sivurakennepopup_GotFocus), ON(Change, sivurakennepopup_Change)}});
     s.push_back({.no = 182, .name = "puArkkikoot", .kind = Kind::PopupMenu, .place = QRect(379, -93, 70, 20),
         .visible = false, .rows = standardSheetNames, .selected = 0, .tabIndex = 6,
-        .bindings = {{Ev::GotFocus, &W::puArkkikoot_GotFocus}, {Ev::Open, &W::puArkkikoot_Open},
-            {Ev::Change, &W::puArkkikoot_Change}}});
+        .bindings = {ON(GotFocus, puArkkikoot_GotFocus), ON(Open, puArkkikoot_Open),
+            ON(Change, puArkkikoot_Change)}});
     stripLabel(183, "StaticText23", QRect(313, 11, 154, 16), &kieliversiot::kArkinkokoValikko, true, AlignCenter,
         true, 7);
     stripLabel(184, "StaticText24", QRect(22, 11, 281, 16), &kieliversiot::kArkinMarginaalit, true, AlignCenter,
@@ -292,17 +295,17 @@ std::vector<Spec> makeLayout()
             .mask = "9999.9999", .tabIndex = tab, .bindings = std::move(bindings)});
     };
     marginField(185, "arkinmargiTop", QRect(249, 39, 40, 18), 9,
-        {{Ev::LostFocus, &W::arkinmargiTop_LostFocus}, {Ev::GotFocus, &W::arkinmargiTop_GotFocus},
-            {Ev::KeyDown, &W::arkinmargiTop_KeyDown}, {Ev::TextChange, &W::arkinmargiTop_TextChange}});
+        {ON(LostFocus, arkinmargiTop_LostFocus), ON(GotFocus, arkinmargiTop_GotFocus),
+            ON(KeyDown, arkinmargiTop_KeyDown), ON(TextChange, arkinmargiTop_TextChange)});
     marginField(186, "arkinmargiBot", QRect(249, 59, 40, 18), 10,
-        {{Ev::KeyDown, &W::arkinmargiBot_KeyDown}, {Ev::LostFocus, &W::arkinmargiBot_LostFocus},
-            {Ev::GotFocus, &W::arkinmargiBot_GotFocus}, {Ev::TextChange, &W::arkinmargiBot_TextChange}});
+        {ON(KeyDown, arkinmargiBot_KeyDown), ON(LostFocus, arkinmargiBot_LostFocus),
+            ON(GotFocus, arkinmargiBot_GotFocus), ON(TextChange, arkinmargiBot_TextChange)});
     marginField(187, "arkinmargiLe", QRect(130, 37, 40, 18), 11,
-        {{Ev::KeyDown, &W::arkinmargiLe_KeyDown}, {Ev::LostFocus, &W::arkinmargiLe_LostFocus},
-            {Ev::GotFocus, &W::arkinmargiLe_GotFocus}, {Ev::TextChange, &W::arkinmargiLe_TextChange}});
+        {ON(KeyDown, arkinmargiLe_KeyDown), ON(LostFocus, arkinmargiLe_LostFocus),
+            ON(GotFocus, arkinmargiLe_GotFocus), ON(TextChange, arkinmargiLe_TextChange)});
     marginField(188, "arkinmargiRi", QRect(130, 57, 40, 18), 12,
-        {{Ev::KeyDown, &W::arkinmargiRi_KeyDown}, {Ev::LostFocus, &W::arkinmargiRi_LostFocus},
-            {Ev::GotFocus, &W::arkinmargiRi_GotFocus}, {Ev::TextChange, &W::arkinmargiRi_TextChange}});
+        {ON(KeyDown, arkinmargiRi_KeyDown), ON(LostFocus, arkinmargiRi_LostFocus),
+            ON(GotFocus, arkinmargiRi_GotFocus), ON(TextChange, arkinmargiRi_TextChange)});
     stripLabel(189, "StaticText25", QRect(172, 40, 65, 15), &kieliversiot::kArkinYlareuna, false, AlignRight, true, 13);
     stripLabel(190, "StaticText26", QRect(173, 61, 65, 15), &kieliversiot::kArkinAlareuna, false, AlignRight, true, 14);
     stripLabel(191, "StaticText27", QRect(0, 39, 125, 15), &kieliversiot::kArkinPitkaVasen, false, AlignRight, true,
@@ -311,46 +314,46 @@ std::vector<Spec> makeLayout()
         16);
     s.push_back({.no = 193, .name = "pumittayksikot", .kind = Kind::PopupMenu, .place = QRect(379, -60, 60, 20),
         .visible = false, .rows = units, .selected = 0, .tabIndex = 17,
-        .bindings = {{Ev::GotFocus, &W::pumittayksikot_GotFocus}, {Ev::Change, &W::pumittayksikot_Change}}});
+        .bindings = {ON(GotFocus, pumittayksikot_GotFocus), ON(Change, pumittayksikot_Change)}});
     stripLabel(194, "StaticText33", QRect(329, -71, 40, 16), &kieliversiot::kmitat, true, AlignDefault, false, 18);
     separator(195, "Separator1", QRect(21, 81, 600, 4), true, 19);
     s.push_back({.no = 196, .name = "arkkimittataulu", .kind = Kind::ListBox, .place = QRect(-11, 66, 30, 20),
         .visible = false, .font = Font::List, .tabIndex = 20});
     s.push_back({.no = 197, .name = "puJarjestelma", .kind = Kind::PopupMenu, .place = QRect(397, 35, 70, 20),
         .rows = series, .selected = -1, .font = Font::SmallSystem, .tabIndex = 21,
-        .bindings = {{Ev::GotFocus, &W::puJarjestelma_GotFocus}, {Ev::Open, &W::puJarjestelma_Open},
-            {Ev::Change, &W::puJarjestelma_Change}}});
+        .bindings = {ON(GotFocus, puJarjestelma_GotFocus), ON(Open, puJarjestelma_Open),
+            ON(Change, puJarjestelma_Change)}});
     s.push_back({.no = 198, .name = "puJarjKoko", .kind = Kind::PopupMenu, .place = QRect(397, 58, 70, 20),
         .selected = -1, .font = Font::SmallSystem, .tabIndex = 22,
-        .bindings = {{Ev::GotFocus, &W::puJarjKoko_GotFocus}, {Ev::Open, &W::puJarjKoko_Open},
-            {Ev::Change, &W::puJarjKoko_Change}}});
+        .bindings = {ON(GotFocus, puJarjKoko_GotFocus), ON(Open, puJarjKoko_Open),
+            ON(Change, puJarjKoko_Change)}});
     s.push_back({.no = 199, .name = "BevelButton1", .kind = Kind::BevelButton, .place = QRect(321, 35, 66, 18),
         .caption = &kieliversiot::kPainikeNayta, .tabIndex = 23,
-        .bindings = {{Ev::Action, &W::BevelButton1_Action}}});
+        .bindings = {ON(Action, BevelButton1_Action)}});
 
     // Model page controls: instruction, binding, page count, sheet, starting page.
-    addModelPage(s, {1, 107, "StaticText18", 6, 14, "GroupBox1", 3, "SidontaPerakkain_4", &W::SidontaPerakkain_4_Action,
-                        "SidontaSisakkain_4", &W::SidontaSisakkain_4_Action, 572, 17, "StaticText3", 4, 12, "sivumaara4",
-                        &W::sivumaara4_Change, 1, 4, 50, 18, "StaticText4", 5, 13, "arkki4", &W::arkki4_Change, 2, 13,
+    addModelPage(s, {1, 107, "StaticText18", 6, 14, "GroupBox1", 3, "SidontaPerakkain_4", ON(Action, SidontaPerakkain_4_Action),
+                        "SidontaSisakkain_4", ON(Action, SidontaSisakkain_4_Action), 572, 17, "StaticText3", 4, 12, "sivumaara4",
+                        ON(Change, sivumaara4_Change), 1, 4, 50, 18, "StaticText4", 5, 13, "arkki4", ON(Change, arkki4_Change), 2, 13,
                         14});
-    addModelPage(s, {2, 108, "StaticText19", 7, 35, "GroupBox2", 6, "Sidontaperakkain_8", &W::Sidontaperakkain_8_Action,
-                        "Sidontasisakkain_8", &W::Sidontasisakkain_8_Action, 574, 33, "StaticText7", 4, 31, "sivumaara8",
-                        &W::sivumaara8_Change, 2, 8, 40, 34, "StaticText8", 5, 32, "arkki8", &W::arkki8_Change, 3, 17,
+    addModelPage(s, {2, 108, "StaticText19", 7, 35, "GroupBox2", 6, "Sidontaperakkain_8", ON(Action, Sidontaperakkain_8_Action),
+                        "Sidontasisakkain_8", ON(Action, Sidontasisakkain_8_Action), 574, 33, "StaticText7", 4, 31, "sivumaara8",
+                        ON(Change, sivumaara8_Change), 2, 8, 40, 34, "StaticText8", 5, 32, "arkki8", ON(Change, arkki8_Change), 3, 17,
                         18});
     addModelPage(s, {3, 109, "StaticText20", 7, 50, "GroupBox3", 2, "Sidontaperakkain_8l",
-                        &W::Sidontaperakkain_8l_Action, "Sidontasisakkain_8l", &W::Sidontasisakkain_8l_Action, 573, 55,
-                        "StaticText11", 5, 53, "sivumaara8l", &W::sivumaara8l_Change, 3, 8, 40, 56, "StaticText12", 6,
-                        54, "arkki8l", &W::arkki8l_Change, 4, 14, 15});
+                        ON(Action, Sidontaperakkain_8l_Action), "Sidontasisakkain_8l", ON(Action, Sidontasisakkain_8l_Action), 573, 55,
+                        "StaticText11", 5, 53, "sivumaara8l", ON(Change, sivumaara8l_Change), 3, 8, 40, 56, "StaticText12", 6,
+                        54, "arkki8l", ON(Change, arkki8l_Change), 4, 14, 15});
     addModelPage(s, {4, 110, "StaticText21", 7, 100, "GroupBox5", 2, "Sidontaperakkain_12",
-                        &W::Sidontaperakkain_12_Action, "Sidontasisakkain_12", &W::Sidontasisakkain_12_Action, 575, 105,
-                        "StaticText31", 5, 103, "Sivumaara12", &W::Sivumaara12_Change, 3, 12, 40, 106, "StaticText32", 6,
-                        104, "Arkki12", &W::Arkki12_Change, 4, 14, 15});
+                        ON(Action, Sidontaperakkain_12_Action), "Sidontasisakkain_12", ON(Action, Sidontasisakkain_12_Action), 575, 105,
+                        "StaticText31", 5, 103, "Sivumaara12", ON(Change, Sivumaara12_Change), 3, 12, 40, 106, "StaticText32", 6,
+                        104, "Arkki12", ON(Change, Arkki12_Change), 4, 14, 15});
     // The 16-page list starts with all 40 rows, as the half-sheet display
     // leaves it, so that every remembered row exists from the start.
     addModelPage(s, {5, 111, "StaticText22", 9, 93, "GroupBox4", 4, "Sidontaperakkain_16",
-                        &W::Sidontaperakkain_16_Action, "Sidontasisakkain_16", &W::Sidontasisakkain_16_Action, 574, 98,
-                        "StaticText15", 7, 96, "sivumaara16", &W::sivumaara16_Change, 5, 16, 40, 99, "StaticText16", 8,
-                        97, "arkki16", &W::arkki16_Change, 6, 21, 22});
+                        ON(Action, Sidontaperakkain_16_Action), "Sidontasisakkain_16", ON(Action, Sidontasisakkain_16_Action), 574, 98,
+                        "StaticText15", 7, 96, "sivumaara16", ON(Change, sivumaara16_Change), 5, 16, 40, 99, "StaticText16", 8,
+                        97, "arkki16", ON(Change, arkki16_Change), 6, 21, 22});
 
     // "Maximum Page Size" boxes.
     addSizeBox(s, 149, 5, "GroupBox6", "Canvas11", 23);
@@ -383,7 +386,7 @@ std::vector<Spec> makeLayout()
         1);
     s.push_back({.no = 124, .name = "CBextraPuoliarkki_8", .kind = Kind::CheckBox, .parent = "PagePanel1", .page = 2,
         .place = QRect(429, 445, 195, 22), .caption = &kieliversiot::kExtraPuoliarkki, .bold = true, .tabIndex = 14,
-        .bindings = {{Ev::Action, &W::CBextraPuoliarkki_8_Action}}});
+        .bindings = {ON(Action, CBextraPuoliarkki_8_Action)}});
     s.push_back(canvas(125, "Canvas14", 2, QRect(418, 464, 214, 171), &puoli4sivuinenUusi, 15, false));
     addPageLabels(s, "Canvas14", 2,
         {{126, "LisaArkkiSivu8_1", "1", 431, 572}, {127, "LisaArkkiSivu8_2", "2", 587, 571},
@@ -391,9 +394,9 @@ std::vector<Spec> makeLayout()
         0);
     s.push_back(box(130, "GroupBox12", 2, QRect(304, 476, 110, 70), nullptr, 16, false));
     s.push_back(radio(131, "RBpuoliarkinpaikka_8", 0, "GroupBox12", 2, QRect(320, 486, 90, 20),
-        &kieliversiot::kKansiArkki, true, 0, &W::RBpuoliarkinpaikka_8_Action));
+        &kieliversiot::kKansiArkki, true, 0, ON(Action, RBpuoliarkinpaikka_8_Action)));
     s.push_back(radio(132, "RBpuoliarkinpaikka_8", 1, "GroupBox12", 2, QRect(320, 511, 90, 28),
-        &kieliversiot::kInsideSheet, false, 1, &W::RBpuoliarkinpaikka_8_Action));
+        &kieliversiot::kInsideSheet, false, 1, ON(Action, RBpuoliarkinpaikka_8_Action)));
 
     // Page 3: the 8-page strip, one narrow canvas per side.
     s.push_back(canvas(38, "Canvas8", 3, QRect(332, 233, 132, 350), &Kark8lA75Uusi, 0));
@@ -440,9 +443,9 @@ std::vector<Spec> makeLayout()
         1);
     s.push_back(box(112, "GroupBox11", 5, QRect(28, 353, 269, 77), &kieliversiot::kSidontamallit, 16));
     s.push_back(radio(113, "RBjarjestys", 0, "GroupBox11", 5, QRect(40, 371, 246, 26), &kieliversiot::kSidontamalliA,
-        true, 0, &W::RBjarjestys_Action));
+        true, 0, ON(Action, RBjarjestys_Action)));
     s.push_back(radio(114, "RBjarjestys", 1, "GroupBox11", 5, QRect(40, 397, 246, 26), &kieliversiot::kSidontamalliB,
-        false, 1, &W::RBjarjestys_Action));
+        false, 1, ON(Action, RBjarjestys_Action)));
     s.push_back(canvas(115, "Canvas3", 5, QRect(424, 492, 205, 151), &puoli8liuskaUusi, 17, false));
     addPageLabels(s, "Canvas3", 5,
         {{116, "LisaArkkiSivu16_1", "1", 574, 607}, {117, "LisaArkkiSivu16_2", "2", 574, 504},
@@ -452,17 +455,17 @@ std::vector<Spec> makeLayout()
         0);
     s.push_back(box(133, "GroupBox13", 5, QRect(269, 579, 143, 63), nullptr, 19, false));
     s.push_back(radio(134, "RBextraMuoto", 0, "GroupBox13", 5, QRect(285, 586, 120, 18),
-        &kieliversiot::kWork_and_turn, true, 0, &W::RBextraMuoto_Action));
+        &kieliversiot::kWork_and_turn, true, 0, ON(Action, RBextraMuoto_Action)));
     s.push_back(radio(135, "RBextraMuoto", 1, "GroupBox13", 5, QRect(285, 616, 120, 18),
-        &kieliversiot::kWork_and_tumble, false, 1, &W::RBextraMuoto_Action));
+        &kieliversiot::kWork_and_tumble, false, 1, ON(Action, RBextraMuoto_Action)));
     s.push_back(box(136, "GroupBox14", 5, QRect(269, 492, 143, 70), nullptr, 20, false));
     s.push_back(radio(137, "RBpuoliarkinpaikka_16", 0, "GroupBox14", 5, QRect(285, 502, 90, 20),
-        &kieliversiot::kKansiArkki, true, 0, &W::RBpuoliarkinpaikka_16_Action));
+        &kieliversiot::kKansiArkki, true, 0, ON(Action, RBpuoliarkinpaikka_16_Action)));
     s.push_back(radio(138, "RBpuoliarkinpaikka_16", 1, "GroupBox14", 5, QRect(285, 527, 90, 28),
-        &kieliversiot::kInsideSheet, false, 1, &W::RBpuoliarkinpaikka_16_Action));
+        &kieliversiot::kInsideSheet, false, 1, ON(Action, RBpuoliarkinpaikka_16_Action)));
     s.push_back({.no = 179, .name = "CBextraPuoliarkki_16", .kind = Kind::CheckBox, .parent = "PagePanel1",
         .page = 5, .place = QRect(434, 467, 195, 22), .caption = &kieliversiot::kExtraPuoliarkki, .bold = true,
-        .tabIndex = 24, .bindings = {{Ev::Action, &W::CBextraPuoliarkki_16_Action}}});
+        .tabIndex = 24, .bindings = {ON(Action, CBextraPuoliarkki_16_Action)}});
 
     std::sort(s.begin(), s.end(), [](const Spec& a, const Spec& b) { return a.no < b.no; });
     return s;
@@ -475,11 +478,13 @@ const std::vector<Spec>& layout()
 }
 
 // Pixel sizes rather than point sizes, so the text keeps its proportion to
-// the layout's pixel geometry at every screen resolution.
+// the layout's pixel geometry at every screen resolution: the layout's size 10
+// was 10 pixels where it was drawn up. DejaVu Sans is the font the program's
+// packages install, so every caption fits its control on every machine.
 QFont controlFont(Font font, bool bold)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(font == Font::SmallSystem ? 10 : font == Font::List ? 12 : 11);
+    f.setPixelSize(font == Font::List ? 12 : 10);
     f.setBold(bold);
     return f;
 }
@@ -630,25 +635,37 @@ private:
     {
         Window1* window = &w;
         const int index = control->index();
+        const char* name = b.name;
         ++w.m_bindingCount;
         if (b.event == Ev::KeyDown) {
             if (const auto* h = std::get_if<Key>(&b.handler)) {
                 const Key handler = *h;
-                control->setKeyDownHandler([window, handler](const QString& key) { return (window->*handler)(key); });
+                control->setKeyDownHandler([window, handler, name](const QString& key) {
+                    Window1::noteHandler(window, name);
+                    return (window->*handler)(key);
+                });
             } else {
                 const MemberKey handler = std::get<MemberKey>(b.handler);
-                control->setKeyDownHandler(
-                    [window, handler, index](const QString& key) { return (window->*handler)(index, key); });
+                control->setKeyDownHandler([window, handler, index, name](const QString& key) {
+                    Window1::noteHandler(window, name);
+                    return (window->*handler)(index, key);
+                });
             }
             return;
         }
         std::function<void()> fn;
         if (const auto* h = std::get_if<Plain>(&b.handler)) {
             const Plain handler = *h;
-            fn = [window, handler] { (window->*handler)(); };
+            fn = [window, handler, name] {
+                Window1::noteHandler(window, name);
+                (window->*handler)();
+            };
         } else {
             const Member handler = std::get<Member>(b.handler);
-            fn = [window, handler, index] { (window->*handler)(index); };
+            fn = [window, handler, index, name] {
+                Window1::noteHandler(window, name);
+                (window->*handler)(index);
+            };
         }
         static constexpr ControlEvent events[] = {ControlEvent::Open, ControlEvent::Change, ControlEvent::Action,
             ControlEvent::GotFocus, ControlEvent::LostFocus, ControlEvent::TextChange};
