@@ -16,6 +16,12 @@
 #include <functional>
 #include <variant>
 
+// The table names only the values that differ from a kind's defaults; GCC
+// would warn about every value left to its default.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#endif
+
 namespace {
 
 enum class Kind { Separator, PagePanel, Canvas, Label, PopupMenu, GroupBox, RadioButton, CheckBox, TextField, ListBox, BevelButton };
