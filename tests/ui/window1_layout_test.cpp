@@ -11,6 +11,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
 #include <map>
@@ -192,6 +193,22 @@ TEST_F(MainWindowLayout, SetMembersLieOnTheirPagesAndInTheirContainers)
     EXPECT_EQ(pageOf(w, w.Separator1()), -1);
 }
 
+TEST_F(MainWindowLayout, TheWindowFitsItsContentAndMenuBarAndCannotBeResized)
+{
+    auto* w = new Window1;
+    w->setMenuBar(new QMenuBar);
+    w->menuBar()->addMenu(QStringLiteral("File"));
+    w->show();
+    uitest::settle();
+    const int bar = w->menuBar()->height();
+    EXPECT_GT(bar, 0);
+    EXPECT_EQ(w->size(), QSize(640, 666 + bar));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    EXPECT_EQ(w->content()->geometry(), QRect(0, bar, 640, 666));
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    w->close();
+}
+
 TEST_F(MainWindowLayout, PlacesAreWindowCoordinatesWhateverTheParent)
 {
     Window1 w;
@@ -235,6 +252,32 @@ TEST_F(MainWindowLayout, TwoWindowsHaveSeparateControls)
         const int index = a.members ? a.members - 1 : -1;
         EXPECT_NE(a.get(first, index), a.get(second, index)) << a.name;
     }
+}
+
+TEST_F(MainWindowLayout, KeyboardFocusFollowsTheTabIndexes)
+{
+    Window1 w;
+    std::vector<QWidget*> chain;
+    for (QWidget* next = w.nextInFocusChain(); next != &w; next = next->nextInFocusChain())
+        chain.push_back(next);
+    auto place = [&](Control* c) { return std::find(chain.begin(), chain.end(), c->asWidget()) - chain.begin(); };
+    auto inOrder = [&](std::initializer_list<Control*> controls) {
+        std::vector<Control*> list(controls);
+        for (size_t k = 1; k < list.size(); ++k)
+            EXPECT_LT(place(list[k - 1]), place(list[k]))
+                << list[k - 1]->name().toStdString() << " before " << list[k]->name().toStdString();
+    };
+    // Pages 1 and 2: the pop-ups before the binding; pages 3 to 5 the binding first.
+    inOrder({w.sivumaara4(), w.arkki4(), w.SidontaPerakkain_4(), w.SidontaSisakkain_4(), w.Aloitussivukentta(0),
+        w.margi(0), w.karhe(0), w.korke(0), w.leve(0)});
+    inOrder({w.sivumaara8(), w.arkki8(), w.Sidontaperakkain_8(), w.Aloitussivukentta(1), w.margi(1)});
+    inOrder({w.Sidontaperakkain_8l(), w.Sidontasisakkain_8l(), w.sivumaara8l(), w.arkki8l(), w.Aloitussivukentta(2)});
+    inOrder({w.Sidontaperakkain_12(), w.Sivumaara12(), w.Arkki12(), w.Aloitussivukentta(3)});
+    inOrder({w.Sidontaperakkain_16(), w.sivumaara16(), w.arkki16(), w.RBjarjestys(0), w.RBjarjestys(1),
+        w.RBextraMuoto(0), w.RBpuoliarkinpaikka_16(0), w.Aloitussivukentta(4), w.margi(4), w.CBextraPuoliarkki_16()});
+    // The strip: composition, the four sheet margins (top, bottom, left, right), series, size.
+    inOrder({w.sivurakennepopup(), w.arkinmargiTop(), w.arkinmargiBot(), w.arkinmargiLe(), w.arkinmargiRi(),
+        w.puJarjestelma(), w.puJarjKoko()});
 }
 
 // ---- The state right after construction ---------------------------------------

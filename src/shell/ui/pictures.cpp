@@ -229,10 +229,10 @@ Diagram sixteenPages(double rightLabelX)
 // work and turn and cut apart.
 Diagram halfSheetFour()
 {
-    Sheet s{QRectF(QPointF(5, 17), QPointF(209, 152)),
-        {page(5, 17, 107, 84.5, Head::Right, 13, 41), page(5, 84.5, 107, 152, Head::Right, 13, 108),
-            page(107, 17, 209, 84.5, Head::Left, 169, 40), page(107, 84.5, 209, 152, Head::Left, 169, 107)},
-        {hline(84.5, 5, 107), hline(84.5, 107, 209)}, {vline(107, 17, 152)}};
+    Sheet s{QRectF(QPointF(3, 17), QPointF(212, 152)),
+        {page(3, 17, 107.5, 84.5, Head::Right, 13, 41), page(3, 84.5, 107.5, 152, Head::Right, 13, 108),
+            page(107.5, 17, 212, 84.5, Head::Left, 169, 40), page(107.5, 84.5, 212, 152, Head::Left, 169, 107)},
+        {hline(84.5, 3, 107.5), hline(84.5, 107.5, 212)}, {vline(107.5, 17, 152)}};
     return {QSize(214, 171), {s}};
 }
 
