@@ -10,6 +10,9 @@ int main(int argc, char** argv)
 {
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     app application(argc, argv);
+    // The main window's controls have fixed places and sizes; Qt's own style
+    // draws them the same on every desktop, so every caption fits its control.
+    QApplication::setStyle(QStringLiteral("Fusion"));
 
     // Texts in the user's language where the program carries a translation.
     QTranslator translator;

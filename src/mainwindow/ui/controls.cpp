@@ -1,7 +1,331 @@
 #include "mainwindow/ui/controls.h"
 
+#include <QAbstractItemView>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+// ---- Control ----------------------------------------------------------------
+
+Control::~Control() = default;
+
+namespace {
+
+// The offset of a widget's parent from the window's content area: the sum of
+// the positions of its ancestors below the content area.
+QPoint parentOffset(const QWidget* w)
+{
+    QPoint offset;
+    for (const QWidget* p = w->parentWidget(); p && p->parentWidget() && !p->isWindow()
+         && !p->parentWidget()->isWindow();
+         p = p->parentWidget())
+        offset += p->pos();
+    return offset;
+}
+
+} // namespace
+
+int Control::left() const
+{
+    return m_self->x() + parentOffset(m_self).x();
+}
+
+int Control::top() const
+{
+    return m_self->y() + parentOffset(m_self).y();
+}
+
+void Control::setPlace(int left, int top)
+{
+    m_self->move(QPoint(left, top) - parentOffset(m_self));
+}
+
+void Control::setLeft(int left)
+{
+    setPlace(left, top());
+}
+
+void Control::setTop(int top)
+{
+    setPlace(left(), top);
+}
+
+bool Control::visible() const
+{
+    QWidget* parent = m_self->parentWidget();
+    return parent ? m_self->isVisibleTo(parent) : !m_self->isHidden();
+}
+
+void Control::setHandler(ControlEvent event, std::function<void()> handler)
+{
+    m_handlers[int(event)] = std::move(handler);
+}
+
+void Control::setKeyDownHandler(std::function<bool(const QString&)> handler)
+{
+    m_keyDown = std::move(handler);
+}
+
+void Control::fire(ControlEvent event) const
+{
+    if (const auto& handler = m_handlers[int(event)])
+        handler();
+}
+
+bool Control::fireKeyDown(const QString& key) const
+{
+    return m_keyDown ? m_keyDown(key) : false;
+}
+
+QString keyText(const QKeyEvent* event)
+{
+    auto ch = [](int code) { return QString(QChar(code)); };
+    switch (event->key()) {
+    case Qt::Key_Return: return ch(13);
+    case Qt::Key_Enter: return ch(3);
+    case Qt::Key_Backspace: return ch(8);
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return ch(9);
+    case Qt::Key_Escape: return ch(27);
+    case Qt::Key_Delete: return ch(127);
+    case Qt::Key_Left: return ch(28);
+    case Qt::Key_Right: return ch(29);
+    case Qt::Key_Up: return ch(30);
+    case Qt::Key_Down: return ch(31);
+    case Qt::Key_Home: return ch(1);
+    case Qt::Key_End: return ch(4);
+    case Qt::Key_PageUp: return ch(11);
+    case Qt::Key_PageDown: return ch(12);
+    default: return event->text();
+    }
+}
+
+namespace {
+
+// Focus that moves because the whole window was (de)activated or a pop-up
+// opened is no focus change within the window.
+bool movesWithinWindow(const QFocusEvent* event)
+{
+    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+// ---- TextField --------------------------------------------------------------
+
+TextField::TextField(QWidget* parent)
+    : QLineEdit(parent)
+    , Control(this)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] { fire(ControlEvent::TextChange); });
+}
+
+void TextField::setMask(const QString& mask)
+{
+    m_mask = mask;
+    if (mask.isEmpty()) {
+        setValidator(nullptr);
+        return;
+    }
+    const int point = mask.indexOf(QLatin1Char('.'));
+    const int before = point < 0 ? int(mask.size()) : point;
+    const int after = point < 0 ? 0 : int(mask.size()) - point - 1;
+    QString pattern = QStringLiteral("\\d{0,%1}").arg(before);
+    if (point >= 0)
+        pattern += QStringLiteral("(\\.\\d{0,%1})?").arg(after);
+    auto* validator = new QRegularExpressionValidator(QRegularExpression(pattern), this);
+    setValidator(validator);
+}
+
+void TextField::keyPressEvent(QKeyEvent* event)
+{
+    if (fireKeyDown(keyText(event))) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextField::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (movesWithinWindow(event))
+        fire(ControlEvent::GotFocus);
+}
+
+void TextField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (movesWithinWindow(event))
+        fire(ControlEvent::LostFocus);
+}
+
+// ---- PopupMenu --------------------------------------------------------------
+
+PopupMenu::PopupMenu(QWidget* parent)
+    : QComboBox(parent)
+    , Control(this)
+{
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { fire(ControlEvent::Change); });
+}
+
+void PopupMenu::setListIndex(int index)
+{
+    if (index < -1 || index >= count())
+        return;
+    setCurrentIndex(index);
+}
+
+void PopupMenu::addRow(const QString& text)
+{
+    addRows({text});
+}
+
+void PopupMenu::addRows(const QStringList& texts)
+{
+    const int selected = currentIndex();
+    const QSignalBlocker blocker(this);
+    addItems(texts);
+    // A combo box selects the first row added to an empty list; the menu
+    // keeps its selection instead.
+    if (currentIndex() != selected)
+        setCurrentIndex(selected);
+}
+
+void PopupMenu::removeAllRows()
+{
+    const QSignalBlocker blocker(this);
+    clear();
+}
+
+void PopupMenu::showPopup()
+{
+    // The list shows whole row texts even where the closed menu is too narrow.
+    QAbstractItemView* list = view();
+    list->setMinimumWidth(qMax(width(), list->sizeHintForColumn(0) + 2 * list->frameWidth() + 8));
+    QComboBox::showPopup();
+}
+
+void PopupMenu::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width());
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void PopupMenu::focusInEvent(QFocusEvent* event)
+{
+    QComboBox::focusInEvent(event);
+    if (movesWithinWindow(event))
+        fire(ControlEvent::GotFocus);
+}
+
+// ---- Label, buttons, boxes --------------------------------------------------
+
+Label::Label(QWidget* parent)
+    : QLabel(parent)
+    , Control(this)
+{
+}
+
+RadioButton::RadioButton(QWidget* parent)
+    : QRadioButton(parent)
+    , Control(this)
+{
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on)
+            fire(ControlEvent::Action);
+    });
+}
+
+CheckBox::CheckBox(QWidget* parent)
+    : QCheckBox(parent)
+    , Control(this)
+{
+    connect(this, &QAbstractButton::toggled, this, [this] { fire(ControlEvent::Action); });
+}
+
+GroupBox::GroupBox(QWidget* parent)
+    : QGroupBox(parent)
+    , Control(this)
+{
+}
+
+BevelButton::BevelButton(QWidget* parent)
+    : QToolButton(parent)
+    , Control(this)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    connect(this, &QAbstractButton::clicked, this, [this] { fire(ControlEvent::Action); });
+}
+
+// ---- Canvas -----------------------------------------------------------------
+
+Canvas::Canvas(QWidget* parent)
+    : QWidget(parent)
+    , Control(this)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Canvas::setBackdrop(Picture picture)
+{
+    m_backdrop = std::move(picture);
+    update();
+}
+
+void Canvas::paintEvent(QPaintEvent*)
+{
+    if (!m_backdrop)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawPicture(0, 0, *m_backdrop);
+}
+
+// ---- Separator --------------------------------------------------------------
+
+Separator::Separator(QWidget* parent)
+    : QFrame(parent)
+    , Control(this)
+{
+    setFrameShadow(QFrame::Sunken);
+    setFrameShape(QFrame::VLine);
+}
+
+void Separator::resizeEvent(QResizeEvent* event)
+{
+    setFrameShape(width() > height() ? QFrame::HLine : QFrame::VLine);
+    QFrame::resizeEvent(event);
+}
+
+// ---- PagePanel --------------------------------------------------------------
+
+PagePanel::PagePanel(int pages, QWidget* parent)
+    : QStackedWidget(parent)
+    , Control(this)
+{
+    for (int i = 0; i < pages; ++i)
+        addWidget(new QWidget);
+    connect(this, &QStackedWidget::currentChanged, this, [this] { fire(ControlEvent::Change); });
+}
+
+// ---- ListBox ----------------------------------------------------------------
+
 ListBox::ListBox(int columns, QWidget* parent)
     : QTreeWidget(parent)
+    , Control(this)
 {
     setColumnCount(columns);
     setHeaderHidden(true);

@@ -1,10 +1,239 @@
 #pragma once
 
-#include <QString>
-#include <QTreeWidget>
+// The controls of the program's windows. Each is a Qt widget with a little
+// more: a name and, for a member of a control set, its index; a place in
+// window coordinates (left, top: relative to the window's content area,
+// whatever the control's parent); and event hooks named after the events the
+// windows handle (Open, Change, Action, GotFocus, LostFocus, TextChange,
+// KeyDown). A window binds its handler methods to these hooks when it builds
+// its controls.
+//
+// Rules every control keeps:
+// - A value set in code runs the control's change hook synchronously, as a
+//   user's change would: a pop-up's Change when its selected row changes, a
+//   text field's TextChange when its text changes, a radio button's Action
+//   when it becomes selected, a check box's Action when its value changes, a
+//   page panel's Change when the page shown changes.
+// - Setting the value it already has runs nothing.
 
-// A list with columns, no header. Rows hold text cells.
-class ListBox : public QTreeWidget {
+#include "shell/ui/pictures.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QString>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+enum class ControlEvent { Open, Change, Action, GotFocus, LostFocus, TextChange };
+constexpr int kControlEventCount = 6;
+
+// What every control has besides its widget. Mixed into each control class.
+class Control {
+public:
+    explicit Control(QWidget* self)
+        : m_self(self)
+    {
+    }
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    QWidget* asWidget() const { return m_self; }
+
+    // The control's name (its set's name for a set member); the widget's
+    // objectName.
+    QString name() const { return m_self->objectName(); }
+    // The member index within the control's set; -1 for a single control.
+    int index() const { return m_index; }
+    void setIndex(int index) { m_index = index; }
+
+    // Place in window coordinates: relative to the top left corner of the
+    // window's content area (below its menu bar), also for a control that lies
+    // in a group box, on a canvas or on a page of a page panel.
+    int left() const;
+    int top() const;
+    void setLeft(int left);
+    void setTop(int top);
+    void setPlace(int left, int top);
+
+    // The control's own Visible flag, whether or not its window or a
+    // container above it is shown at the moment.
+    bool visible() const;
+
+    // Event hooks. One handler per event; setting one replaces the last.
+    void setHandler(ControlEvent event, std::function<void()> handler);
+    // KeyDown: receives the key as text (see keyText) and returns true when
+    // it has consumed the key, which then does not reach the control.
+    void setKeyDownHandler(std::function<bool(const QString&)> handler);
+    bool hasHandler(ControlEvent event) const { return bool(m_handlers[int(event)]); }
+    bool hasKeyDownHandler() const { return bool(m_keyDown); }
+
+    // Runs the handler of the event, if any.
+    void fire(ControlEvent event) const;
+    // Runs the KeyDown handler; false (not consumed) when there is none.
+    bool fireKeyDown(const QString& key) const;
+
+private:
+    QWidget* m_self;
+    int m_index = -1;
+    std::array<std::function<void()>, kControlEventCount> m_handlers;
+    std::function<bool(const QString&)> m_keyDown;
+};
+
+class QKeyEvent;
+// The text of a key press as the KeyDown handlers receive it: the typed text,
+// or for keys without one a control character: Return 13, Enter 3,
+// Backspace 8, Tab 9, Escape 27, Delete 127, Left 28, Right 29, Up 30,
+// Down 31, Home 1, End 4, Page Up 11, Page Down 12.
+QString keyText(const QKeyEvent* event);
+
+// A one-line text field. Its text change runs TextChange, also when code
+// sets the text. GotFocus and LostFocus run when the keyboard focus moves to
+// or from it within its window (not when the whole window is deactivated).
+// KeyDown runs before the field handles a key press.
+class TextField : public QLineEdit, public Control {
+    Q_OBJECT
+public:
+    explicit TextField(QWidget* parent = nullptr);
+
+    // An input mask of digit places ("9") with at most one decimal point, as
+    // "9999.9999" or "9999": typing is then held to that many digits before
+    // and after the point, and to digits and the point only. The program can
+    // still set any text. An empty mask lets everything through.
+    void setMask(const QString& mask);
+    QString mask() const { return m_mask; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QString m_mask;
+};
+
+// A pop-up menu. Its selected row is listIndex(), -1 when no row is selected.
+// Rows are added and removed without running Change; selecting a row in code
+// runs Change (when the row differs from the selected one).
+class PopupMenu : public QComboBox, public Control {
+    Q_OBJECT
+public:
+    explicit PopupMenu(QWidget* parent = nullptr);
+
+    int listIndex() const { return currentIndex(); }
+    // Selects a row (-1: none), running Change when the selection changes.
+    // An index beyond the last row changes nothing.
+    void setListIndex(int index);
+    int listCount() const { return count(); }
+    // The text of a row; empty for a row that does not exist.
+    QString rowText(int row) const { return itemText(row); }
+    // The selected row's text; empty when none is selected.
+    QString text() const { return currentText(); }
+
+    // Appends rows. The selection stays as it was (none stays none).
+    void addRow(const QString& text);
+    void addRows(const QStringList& texts);
+    // Removes every row; no row is selected afterwards.
+    void removeAllRows();
+
+    void showPopup() override;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    // A row text wider than the closed menu ends in an ellipsis.
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// A text label.
+class Label : public QLabel, public Control {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+};
+
+// A radio button. Buttons with the same parent form one exclusive group.
+// Action runs when it becomes selected, by the user or by code.
+class RadioButton : public QRadioButton, public Control {
+    Q_OBJECT
+public:
+    explicit RadioButton(QWidget* parent = nullptr);
+    bool value() const { return isChecked(); }
+    void setValue(bool on) { setChecked(on); }
+};
+
+// A check box. Action runs whenever its value changes, by the user or by code.
+class CheckBox : public QCheckBox, public Control {
+    Q_OBJECT
+public:
+    explicit CheckBox(QWidget* parent = nullptr);
+    bool value() const { return isChecked(); }
+    void setValue(bool on) { setChecked(on); }
+};
+
+// A box with a caption (title()) around other controls.
+class GroupBox : public QGroupBox, public Control {
+    Q_OBJECT
+public:
+    explicit GroupBox(QWidget* parent = nullptr);
+};
+
+// A transparent area that shows a backdrop picture at its top left corner.
+// The picture can be swapped at any time; none shows nothing.
+class Canvas : public QWidget, public Control {
+    Q_OBJECT
+public:
+    explicit Canvas(QWidget* parent = nullptr);
+    const Picture& backdrop() const { return m_backdrop; }
+    void setBackdrop(Picture picture);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Picture m_backdrop;
+};
+
+// A line: horizontal when the control is wider than high, else vertical.
+class Separator : public QFrame, public Control {
+    Q_OBJECT
+public:
+    explicit Separator(QWidget* parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+// A push button that never takes the keyboard focus. Action runs once per press.
+class BevelButton : public QToolButton, public Control {
+    Q_OBJECT
+public:
+    explicit BevelButton(QWidget* parent = nullptr);
+};
+
+// A panel of pages without tabs; code chooses the page shown (value()).
+// Change runs when the page shown changes.
+class PagePanel : public QStackedWidget, public Control {
+    Q_OBJECT
+public:
+    explicit PagePanel(int pages, QWidget* parent = nullptr);
+    int value() const { return currentIndex(); }
+    void setValue(int page) { setCurrentIndex(page); }
+    int panelCount() const { return count(); }
+    QWidget* page(int index) const { return widget(index); }
+};
+
+// A list with columns and no header. Rows hold text cells.
+class ListBox : public QTreeWidget, public Control {
     Q_OBJECT
 public:
     explicit ListBox(int columns, QWidget* parent = nullptr);
@@ -13,6 +242,7 @@ public:
     void removeAllRows() { clear(); }
     // Adds a row at the end with `text` in column 0.
     void addRow(const QString& text);
+    // The text of a cell; empty for a cell that does not exist.
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
 };
