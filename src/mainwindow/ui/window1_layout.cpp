@@ -50,7 +50,7 @@ struct Binding {
 
 using TextConstant = QString (*)(const QString&);
 
-struct Spec {
+struct ControlRow {
     int no = 0;                   // place in the creation order, 1 to 199
     const char* name = nullptr;
     int index = -1;               // member index; -1 for a single control
@@ -117,14 +117,14 @@ QStringList series()
 
 using W = Window1;
 
-Spec pageLabel(int no, const char* name, const char* text, const char* canvas, int page, int left, int top,
+ControlRow pageLabel(int no, const char* name, const char* text, const char* canvas, int page, int left, int top,
     int tab)
 {
     return {.no = no, .name = name, .kind = Kind::Label, .parent = canvas, .page = page,
         .place = QRect(left, top, 37, 20), .text = text, .bold = true, .align = AlignCenter, .tabIndex = tab};
 }
 
-Spec sideLabel(int no, const char* set, int index, const char* canvas, int page, QRect place, int tab)
+ControlRow sideLabel(int no, const char* set, int index, const char* canvas, int page, QRect place, int tab)
 {
     return {.no = no, .name = set, .index = index, .kind = Kind::Label, .parent = canvas, .page = page,
         .place = place,
@@ -132,20 +132,20 @@ Spec sideLabel(int no, const char* set, int index, const char* canvas, int page,
         .bold = true, .multiline = true, .align = AlignCenter, .tabIndex = tab};
 }
 
-Spec canvas(int no, const char* name, int page, QRect place, Picture (*picture)(), int tab, bool visible = true)
+ControlRow canvas(int no, const char* name, int page, QRect place, Picture (*picture)(), int tab, bool visible = true)
 {
     return {.no = no, .name = name, .kind = Kind::Canvas, .parent = "PagePanel1", .page = page, .place = place,
         .visible = visible, .picture = picture, .tabIndex = tab};
 }
 
-Spec radio(int no, const char* name, int index, const char* box, int page, QRect place, TextConstant caption,
+ControlRow radio(int no, const char* name, int index, const char* box, int page, QRect place, TextConstant caption,
     bool on, int tab, Binding action)
 {
     return {.no = no, .name = name, .index = index, .kind = Kind::RadioButton, .parent = box, .page = page,
         .place = place, .caption = caption, .value = on, .tabIndex = tab, .bindings = {action}};
 }
 
-Spec box(int no, const char* name, int page, QRect place, TextConstant caption, int tab, bool visible = true)
+ControlRow box(int no, const char* name, int page, QRect place, TextConstant caption, int tab, bool visible = true)
 {
     return {.no = no, .name = name, .kind = Kind::GroupBox, .parent = "PagePanel1", .page = page, .place = place,
         .visible = visible, .caption = caption, .bold = caption != nullptr, .tabIndex = tab};
@@ -185,24 +185,24 @@ struct ModelPage {
     int startFieldTab;
 };
 
-void addModelPage(std::vector<Spec>& specs, const ModelPage& m)
+void addModelPage(std::vector<ControlRow>& table, const ModelPage& m)
 {
     const int i = m.page - 1;
-    specs.push_back({.no = m.instructionNo, .name = m.instruction, .kind = Kind::Label, .parent = "PagePanel1",
+    table.push_back({.no = m.instructionNo, .name = m.instruction, .kind = Kind::Label, .parent = "PagePanel1",
         .page = m.page, .place = QRect(24, 93, 595, 30), .caption = &kieliversiot::kTekstiValitseValikostaSivumaara,
         .multiline = true, .tabIndex = m.instructionTab});
-    specs.push_back(box(m.boxNo, m.box, m.page, QRect(26, 129, 592, 70), &kieliversiot::kGBSidontatapa, m.boxTab));
-    specs.push_back(radio(m.boxNo + 1, m.perfect, -1, m.box, m.page, QRect(36, 150, m.radioWidth, 20),
+    table.push_back(box(m.boxNo, m.box, m.page, QRect(26, 129, 592, 70), &kieliversiot::kGBSidontatapa, m.boxTab));
+    table.push_back(radio(m.boxNo + 1, m.perfect, -1, m.box, m.page, QRect(36, 150, m.radioWidth, 20),
         &kieliversiot::kRBArkitPerakkain, true, 0, m.perfectAction));
-    specs.push_back(radio(m.boxNo + 2, m.saddle, -1, m.box, m.page, QRect(36, 172, m.radioWidth, 20),
+    table.push_back(radio(m.boxNo + 2, m.saddle, -1, m.box, m.page, QRect(36, 172, m.radioWidth, 20),
         &kieliversiot::kRBArkitSisakkain, false, 1, m.saddleAction));
     auto caption = [&](int no, const char* name, int index, int top, TextConstant text, int tab) {
-        specs.push_back({.no = no, .name = name, .index = index, .kind = Kind::Label, .parent = "PagePanel1",
+        table.push_back({.no = no, .name = name, .index = index, .kind = Kind::Label, .parent = "PagePanel1",
             .page = m.page, .place = QRect(26, top, 160, 20), .caption = text, .bold = true, .align = AlignRight,
             .tabIndex = tab});
     };
     auto popup = [&](int no, const char* name, int top, std::function<QStringList()> rows, int tab, Binding change) {
-        specs.push_back({.no = no, .name = name, .kind = Kind::PopupMenu, .parent = "PagePanel1", .page = m.page,
+        table.push_back({.no = no, .name = name, .kind = Kind::PopupMenu, .parent = "PagePanel1", .page = m.page,
             .place = QRect(200, top, 60, 20), .bold = true, .rows = std::move(rows), .selected = 0,
             .tabIndex = tab, .bindings = {change}});
     };
@@ -211,7 +211,7 @@ void addModelPage(std::vector<Spec>& specs, const ModelPage& m)
     caption(m.sheetCaptionNo, m.sheetCaption, -1, 257, &kieliversiot::kTekstiArkinnumero, m.sheetCaptionTab);
     popup(m.sheetNo, m.sheet, 257, oneSheet, m.sheetTab, m.sheetChange);
     caption(139 + i, "aloitussivuotsikko", i, 288, &kieliversiot::kAloitussivunumero, m.startCaptionTab);
-    specs.push_back({.no = 144 + i, .name = "Aloitussivukentta", .index = i, .kind = Kind::TextField,
+    table.push_back({.no = 144 + i, .name = "Aloitussivukentta", .index = i, .kind = Kind::TextField,
         .parent = "PagePanel1", .page = m.page, .place = QRect(200, 289, 56, 20), .text = "",
         .tabIndex = m.startFieldTab,
         .bindings = {ON(LostFocus, Aloitussivukentta_LostFocus), ON(Open, Aloitussivukentta_Open),
@@ -220,14 +220,14 @@ void addModelPage(std::vector<Spec>& specs, const ModelPage& m)
 
 // The "Maximum Page Size" box of a model page: group box, margin diagram and
 // the four fields of sets margi, karhe, korke and leve.
-void addSizeBox(std::vector<Spec>& specs, int no, int page, const char* groupBox, const char* diagram, int tab)
+void addSizeBox(std::vector<ControlRow>& table, int no, int page, const char* groupBox, const char* diagram, int tab)
 {
     const int i = page - 1;
-    specs.push_back(box(no, groupBox, page, QRect(27, 445, 200, 200), &kieliversiot::kSuurinSivukoko, tab));
-    specs.push_back({.no = no + 1, .name = diagram, .kind = Kind::Canvas, .parent = groupBox, .page = page,
+    table.push_back(box(no, groupBox, page, QRect(27, 445, 200, 200), &kieliversiot::kSuurinSivukoko, tab));
+    table.push_back({.no = no + 1, .name = diagram, .kind = Kind::Canvas, .parent = groupBox, .page = page,
         .place = QRect(60, 461, 153, 170), .picture = &ArkkiMarginaalit, .tabIndex = 0});
     auto field = [&](int offset, const char* set, int top, const char* text, std::vector<Binding> bindings) {
-        specs.push_back({.no = no + offset, .name = set, .index = i, .kind = Kind::TextField, .parent = groupBox,
+        table.push_back({.no = no + offset, .name = set, .index = i, .kind = Kind::TextField, .parent = groupBox,
             .page = page, .place = QRect(37, top, 48, 22), .text = text, .align = AlignRight, .tabIndex = offset - 1,
             .bindings = std::move(bindings)});
     };
@@ -253,19 +253,19 @@ struct LabelPlace {
     int top;
 };
 
-void addPageLabels(std::vector<Spec>& specs, const char* canvas, int page, std::initializer_list<LabelPlace> labels,
+void addPageLabels(std::vector<ControlRow>& table, const char* canvas, int page, std::initializer_list<LabelPlace> labels,
     int firstTab)
 {
     int tab = firstTab;
     for (const LabelPlace& l : labels)
-        specs.push_back(pageLabel(l.no, l.name, l.text, canvas, page, l.left, l.top, tab++));
+        table.push_back(pageLabel(l.no, l.name, l.text, canvas, page, l.left, l.top, tab++));
 }
 
 // ---- The table --------------------------------------------------------------
 
-std::vector<Spec> makeLayout()
+std::vector<ControlRow> makeLayout()
 {
-    std::vector<Spec> s;
+    std::vector<ControlRow> s;
     s.reserve(199);
 
     // Top strip and page panel.
@@ -473,13 +473,13 @@ std::vector<Spec> makeLayout()
         .page = 5, .place = QRect(434, 467, 195, 22), .caption = &kieliversiot::kExtraPuoliarkki, .bold = true,
         .tabIndex = 24, .bindings = {ON(Action, CBextraPuoliarkki_16_Action)}});
 
-    std::sort(s.begin(), s.end(), [](const Spec& a, const Spec& b) { return a.no < b.no; });
+    std::sort(s.begin(), s.end(), [](const ControlRow& a, const ControlRow& b) { return a.no < b.no; });
     return s;
 }
 
-const std::vector<Spec>& layout()
+const std::vector<ControlRow>& layout()
 {
-    static const std::vector<Spec> table = makeLayout();
+    static const std::vector<ControlRow> table = makeLayout();
     return table;
 }
 
@@ -495,7 +495,7 @@ QFont controlFont(Font font, bool bold)
     return f;
 }
 
-Qt::Alignment alignment(const Spec& s)
+Qt::Alignment alignment(const ControlRow& s)
 {
     const Qt::Alignment vertical = s.multiline ? Qt::AlignTop : Qt::AlignVCenter;
     switch (s.align) {
@@ -518,8 +518,8 @@ public:
     void build()
     {
         w.m_controls.reserve(layout().size());
-        for (const Spec& spec : layout())
-            make(spec);
+        for (const ControlRow& row : layout())
+            make(row);
         orderFocus();
     }
 
@@ -529,99 +529,99 @@ private:
         QPoint place; // window coordinates of its top left corner
     };
 
-    Container containerOf(const Spec& spec) const
+    Container containerOf(const ControlRow& row) const
     {
-        if (!spec.parent)
+        if (!row.parent)
             return {w.m_content, QPoint(0, 0)};
-        const Container& c = containers.at(spec.parent);
+        const Container& c = containers.at(row.parent);
         if (auto* panel = dynamic_cast<PagePanel*>(c.widget))
-            return {panel->page(spec.page - 1), c.place};
+            return {panel->page(row.page - 1), c.place};
         return c;
     }
 
-    void make(const Spec& spec)
+    void make(const ControlRow& row)
     {
-        const Container parent = containerOf(spec);
-        Control* control = create(spec, parent.widget);
+        const Container parent = containerOf(row);
+        Control* control = create(row, parent.widget);
         QWidget* widget = control->asWidget();
-        widget->setObjectName(QLatin1String(spec.name));
-        control->setIndex(spec.index);
+        widget->setObjectName(QLatin1String(row.name));
+        control->setIndex(row.index);
 
         // Captions, texts, pictures and rows first, then the layout values.
-        const QString caption = spec.caption ? spec.caption(QString()) : QString();
-        switch (spec.kind) {
+        const QString caption = row.caption ? row.caption(QString()) : QString();
+        switch (row.kind) {
         case Kind::Label: {
             auto* label = static_cast<Label*>(control);
-            label->setText(spec.caption ? caption : QLatin1String(spec.text));
-            label->setWordWrap(spec.multiline);
-            label->setAlignment(alignment(spec));
+            label->setText(row.caption ? caption : QLatin1String(row.text));
+            label->setWordWrap(row.multiline);
+            label->setAlignment(alignment(row));
             break;
         }
         case Kind::TextField: {
             auto* field = static_cast<TextField*>(control);
-            field->setText(QLatin1String(spec.text));
-            field->setAlignment(alignment(spec));
-            if (spec.mask)
-                field->setMask(QLatin1String(spec.mask));
+            field->setText(QLatin1String(row.text));
+            field->setAlignment(alignment(row));
+            if (row.mask)
+                field->setMask(QLatin1String(row.mask));
             break;
         }
         case Kind::PopupMenu: {
             auto* popup = static_cast<PopupMenu*>(control);
-            if (spec.rows)
-                popup->addRows(spec.rows());
-            popup->setListIndex(spec.selected);
+            if (row.rows)
+                popup->addRows(row.rows());
+            popup->setListIndex(row.selected);
             break;
         }
         case Kind::GroupBox: static_cast<GroupBox*>(control)->setTitle(caption); break;
         case Kind::RadioButton: {
             auto* radio = static_cast<RadioButton*>(control);
             radio->setText(caption);
-            radio->setValue(spec.value);
+            radio->setValue(row.value);
             break;
         }
         case Kind::CheckBox: {
             auto* check = static_cast<CheckBox*>(control);
             check->setText(caption);
-            check->setValue(spec.value);
+            check->setValue(row.value);
             break;
         }
         case Kind::BevelButton: static_cast<BevelButton*>(control)->setText(caption); break;
-        case Kind::Canvas: static_cast<Canvas*>(control)->setBackdrop(spec.picture ? spec.picture() : nullptr); break;
+        case Kind::Canvas: static_cast<Canvas*>(control)->setBackdrop(row.picture ? row.picture() : nullptr); break;
         case Kind::PagePanel: {
             auto* panel = static_cast<PagePanel*>(control);
             for (int p = 0; p < panel->panelCount(); ++p)
-                panel->page(p)->setGeometry(0, 0, spec.place.width(), spec.place.height());
+                panel->page(p)->setGeometry(0, 0, row.place.width(), row.place.height());
             break;
         }
         case Kind::Separator:
         case Kind::ListBox: break;
         }
-        if (spec.kind != Kind::Canvas && spec.kind != Kind::Separator && spec.kind != Kind::PagePanel)
-            widget->setFont(controlFont(spec.font, spec.bold));
-        widget->setGeometry(spec.place.translated(-parent.place));
-        if (!spec.visible)
+        if (row.kind != Kind::Canvas && row.kind != Kind::Separator && row.kind != Kind::PagePanel)
+            widget->setFont(controlFont(row.font, row.bold));
+        widget->setGeometry(row.place.translated(-parent.place));
+        if (!row.visible)
             widget->setVisible(false);
 
-        if (spec.kind == Kind::PagePanel || spec.kind == Kind::GroupBox || spec.kind == Kind::Canvas)
-            containers.emplace(spec.name, Container{widget, spec.place.topLeft()});
+        if (row.kind == Kind::PagePanel || row.kind == Kind::GroupBox || row.kind == Kind::Canvas)
+            containers.emplace(row.name, Container{widget, row.place.topLeft()});
         w.m_controls.push_back(control);
-        if (spec.index < 0) {
-            w.m_singles.emplace(spec.name, control);
+        if (row.index < 0) {
+            w.m_singles.emplace(row.name, control);
         } else {
-            auto& members = w.m_sets[spec.name];
-            if (int(members.size()) <= spec.index)
-                members.resize(spec.index + 1, nullptr);
-            members[spec.index] = control;
+            auto& members = w.m_sets[row.name];
+            if (int(members.size()) <= row.index)
+                members.resize(row.index + 1, nullptr);
+            members[row.index] = control;
         }
-        tabIndexes.push_back({control, spec.tabIndex, spec.page});
+        tabIndexes.push_back({control, row.tabIndex, row.page});
 
-        for (const Binding& b : spec.bindings)
+        for (const Binding& b : row.bindings)
             bind(control, b);
     }
 
-    static Control* create(const Spec& spec, QWidget* parent)
+    static Control* create(const ControlRow& row, QWidget* parent)
     {
-        switch (spec.kind) {
+        switch (row.kind) {
         case Kind::Separator: return new Separator(parent);
         case Kind::PagePanel: return new PagePanel(5, parent);
         case Kind::Canvas: return new Canvas(parent);
