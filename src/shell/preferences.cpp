@@ -28,7 +28,7 @@ QString customSizesLine(const QString& customSizesText)
     return customSizesText.isEmpty() ? QString() : QStringLiteral("omatmitat\t") + customSizesText;
 }
 
-QByteArray write(const AppSettings& s, const QStringList& extraLines)
+QByteArray write(const AppSettings& s, const QStringList& extraLines, const std::optional<WindowLines>& window)
 {
     using numbers::integerText;
     using numbers::realText;
@@ -41,14 +41,24 @@ QByteArray write(const AppSettings& s, const QStringList& extraLines)
         line("mitattuumina", {totuusarvonumerona(s.mitattuumina)}),
         line("arkkijarje", {integerText(s.arkinkokoindeksi[0])}),
         line("arkkivalinta", {integerText(s.arkinkokoindeksi[1])}),
-        line("muistaPParvot", {totuusarvonumerona(s.muistaPagePanelArvot)}),
-        line("nimitykset", {integerText(s.puoltennimet)}),
     };
+    if (window) {
+        lines << line("taittovalinta", {integerText(window->taittovalinta)});
+        lines << line("sivukohtaiset", {window->sivukohtaiset});
+    }
+    lines << line("muistaPParvot", {totuusarvonumerona(s.muistaPagePanelArvot)});
+    lines << line("nimitykset", {integerText(s.puoltennimet)});
     for (const QString& extra : extraLines) {
         if (!extra.isEmpty())
             lines << extra;
     }
     return lines.join(QLatin1Char('\n')).toUtf8();
+}
+
+QString lineValue(const QString& line)
+{
+    const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+    return tab < 0 ? QString() : line.mid(tab + 1);
 }
 
 void read(const QByteArray& content, AppSettings& s,

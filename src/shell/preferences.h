@@ -34,10 +34,22 @@ inline constexpr const char* kFileName = "PlexivaPref";
 // "1" for true, "0" for false.
 QString totuusarvonumerona(bool value);
 
-// The file's text: the identification line and the nine setting lines, then
-// one line per entry of `extraLines` that is not empty (each "key\tvalues").
-// Lines are joined by LF with none after the last; UTF-8.
-QByteArray write(const AppSettings& settings, const QStringList& extraLines);
+// The two lines a main window adds to the file: the model page it shows
+// ("taittovalinta") and its per-model values as one text ("sivukohtaiset").
+struct WindowLines {
+    std::int64_t taittovalinta = 0;
+    QString sivukohtaiset;
+};
+
+// The file's text: the identification line and the nine setting lines (with
+// the window's two lines, when given, after "arkkivalinta"), then one line per
+// entry of `extraLines` that is not empty (each "key\tvalues"). Lines are
+// joined by LF with none after the last; UTF-8.
+QByteArray write(const AppSettings& settings, const QStringList& extraLines,
+    const std::optional<WindowLines>& window = std::nullopt);
+
+// The value of a line: everything after the key and its tab, tabs included.
+QString lineValue(const QString& line);
 
 // The line that stores the custom sizes, or an empty text when there are none.
 QString customSizesLine(const QString& customSizesText);

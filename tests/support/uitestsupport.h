@@ -33,6 +33,10 @@ void settle();
 #include "shell/ui/desktop.h"
 
 #include <QStringList>
+#include <functional>
+#include <optional>
+
+class QPrinter;
 
 namespace uitest {
 
@@ -50,10 +54,22 @@ public:
         return true;
     }
     void about(QWidget*) override { ++abouts; }
+    // The page setup dialog: `onPageSetup` plays the user (changes the
+    // printer's setup, answers whether it was confirmed); none cancels.
+    bool pageSetup(QPrinter& printer) override
+    {
+        ++pageSetups;
+        return onPageSetup ? onPageSetup(printer) : false;
+    }
+    // The screens: `screenAreas` when set, else the real ones.
+    QList<QRect> screens() const override { return screenAreas ? *screenAreas : Desktop::screens(); }
 
     QStringList messages;
     QList<QUrl> opened;
     int abouts = 0;
+    int pageSetups = 0;
+    std::function<bool(QPrinter&)> onPageSetup;
+    std::optional<QList<QRect>> screenAreas;
 };
 
 } // namespace uitest

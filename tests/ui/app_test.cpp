@@ -51,8 +51,11 @@ TEST_F(AppRun, FirstStartWithoutAFileThenQuitWritesTheInitialValues)
     ASSERT_NE(App().b64, nullptr);
     quit();
     const QList<QByteArray> lines = prefs.read().split('\n');
-    EXPECT_EQ(lines.size(), 9);
+    // The nine settings and the main window's model page and per-model values.
+    ASSERT_EQ(lines.size(), 11);
     EXPECT_EQ(lines[3], "arkkimargi\t0\t0\t0\t0");
+    EXPECT_EQ(lines[7], "taittovalinta\t0");
+    EXPECT_TRUE(lines[8].startsWith("sivukohtaiset\t"));
 }
 
 TEST_F(AppRun, QuitWritesOnceAndClosingAWindowWritesNothing)

@@ -1,7 +1,6 @@
 #include "dialogs/ui/window3.h"
 #include "dialogs/ui/window4.h"
 #include "mainwindow/ui/window1.h"
-#include "mainwindow/ui/window1menus.h"
 #include "shell/ui/app.h"
 #include "shell/ui/menubar1.h"
 #include "shell/ui/menucommands.h"
@@ -98,7 +97,6 @@ void expectAction(QAction* action, const ExpectedEntry& e)
 TEST_F(MenuBar, EveryKindOfWindowShowsTheSameMenusItemsTextsAndShortcuts)
 {
     auto* main = new Window1;
-    window1menus::installMainWindowMenus(main);
     QList<QMainWindow*> windows = {main, Window4::implicitInstance(), new Window3, new arkkikokoikkuna};
     for (QMainWindow* window : windows) {
         SCOPED_TRACE(window->metaObject()->className());
@@ -168,8 +166,6 @@ TEST_F(MenuBar, AccessorsReturnTheEntriesOfTheWindowsOwnBar)
     EXPECT_NE(preferences->FileClose(), browser->FileClose());
 
     // A window without a menu bar has no entries.
-    auto* bare = new Window1;
-    EXPECT_EQ(findMenuItem(bare, "FileClose"), nullptr);
     browser->setMenuBar(nullptr);
     EXPECT_EQ(browser->FileClose(), nullptr);
 }
@@ -192,7 +188,6 @@ TEST_F(MenuBar, WindowMenuItemHoldsItsWindowByIdentity)
 TEST_F(MenuBar, EnableItemsEventsEnablePreferencesAboutAndPrint)
 {
     auto* main = new Window1;
-    window1menus::installMainWindowMenus(main);
     Window4* preferences = Window4::implicitInstance();
     for (QWidget* w : {static_cast<QWidget*>(main), static_cast<QWidget*>(preferences)}) {
         for (const char* name : {"pref", "AppleAbout", "FilePrint", "FileClose"})

@@ -1,7 +1,6 @@
 #include "dialogs/ui/window3.h"
 #include "dialogs/ui/window4.h"
 #include "mainwindow/ui/window1.h"
-#include "mainwindow/ui/window1menus.h"
 #include "shell/ui/app.h"
 #include "shell/ui/menubar1.h"
 #include "shell/ui/menucommands.h"
@@ -36,11 +35,10 @@ protected:
         App().setResourceFolder(std::nullopt);
     }
 
-    // A main window with its menus, as it will make itself.
+    // A main window, shown.
     static Window1* mainWindow()
     {
         auto* w = new Window1;
-        window1menus::installMainWindowMenus(w);
         w->show();
         return w;
     }
@@ -77,7 +75,6 @@ const QList<FrontCase>& frontCases()
         {"main window",
             [] {
                 auto* w = new Window1;
-                window1menus::installMainWindowMenus(w);
                 w->show();
                 return static_cast<QWidget*>(w);
             }},

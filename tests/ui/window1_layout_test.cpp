@@ -196,10 +196,10 @@ TEST_F(MainWindowLayout, SetMembersLieOnTheirPagesAndInTheirContainers)
 TEST_F(MainWindowLayout, TheWindowFitsItsContentAndMenuBarAndCannotBeResized)
 {
     auto* w = new Window1;
-    w->setMenuBar(new QMenuBar);
-    w->menuBar()->addMenu(QStringLiteral("File"));
     w->show();
     uitest::settle();
+    // The window's own bar: File, Edit, Window, Help.
+    EXPECT_EQ(w->menuBar()->actions().size(), 4);
     const int bar = w->menuBar()->height();
     EXPECT_GT(bar, 0);
     EXPECT_EQ(w->size(), QSize(640, 666 + bar));

@@ -2,6 +2,7 @@
 
 #include "shell/customsizes.h"
 #include "shell/ui/app.h"
+#include "shell/ui/menucommands.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -29,6 +30,8 @@ Window1::Window1()
     for (const CustomSheetSize& s : App().customSizes().rows())
         addCustomSizeRow(s);
     AddMenuHandlers();
+    menucommands::setEnableMenuItemsHandler(this, [this] { Event_EnableMenuItems(); });
+    pagepanelpreflista = App().takeSavedTabRecords();
     for (Control* control : m_controls)
         control->fire(ControlEvent::Open);
     Event_Open();
@@ -91,6 +94,10 @@ void Window1::closeEvent(QCloseEvent* event)
     Event_Close();
     QMainWindow::closeEvent(event);
     if (event->isAccepted()) {
+        // Closing the last main window ends the program on Linux: the values
+        // it leaves are the ones the preference file keeps.
+        if (App().mainWindows().value(0) == this)
+            App().keepWindowLines(this);
         App().unregisterWindow(this);
         if (s_implicit == this)
             s_implicit = nullptr;

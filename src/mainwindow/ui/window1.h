@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/ui/controls.h"
+#include "shell/ui/menuitemaccessors.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -19,15 +20,23 @@ struct CustomSheetSize;
 // accessors below, named exactly like the controls; a control set's accessor
 // takes the member index.
 //
-// Construction, in this order: the window's own properties (Layout), the
-// controls with their captions, pictures and handler bindings
+// The menu-item accessors (FilePrint(), AppleAbout(), ...) come from
+// MenuItemAccessors and reach the entries of the window's own menu bar.
+//
+// Construction, in this order: the window's own properties and its menu bar
+// (Layout), the controls with their captions, pictures and handler bindings
 // (CreateControls; building runs no handler), the custom sizes of the
 // application's store into `arkkimittataulu`, the menu actions
-// (AddMenuHandlers), then every control's Open handler once, in creation
-// order, then the window's own Open event (Event_Open) and last its entry in
-// the application's window list, so that Event_Open finds the main windows
-// opened before this one. Handlers are virtual: a handler called from the
-// constructor (the Open handlers, Event_Open) runs Window1's own version.
+// (AddMenuHandlers) and the enable-items event, then every control's Open
+// handler once, in creation order, then the window's own Open event
+// (Event_Open) and last its entry in the application's window list, so that
+// Event_Open finds the main windows opened before this one. Handlers are
+// virtual: a handler called from the constructor (the Open handlers,
+// Event_Open) runs Window1's own version.
+//
+// The first main window of a run takes the per-model values read from the
+// preference file into `pagepanelpreflista`; its first activation applies
+// them when the user asked for them to be remembered.
 //
 // Where the bodies live, one file per part of the program:
 //   mainwindow/ui/window1.cpp            construction, accessors, Qt event plumbing
@@ -36,7 +45,7 @@ struct CustomSheetSize;
 //   mainwindow/ui/window1_frame.cpp      window events, menus, settings placement, per-tab record
 //   imposition/ui/window1_imposition.cpp page numbering, half sheets, folding mode
 //   geometry/ui/window1_geometry.cpp     page sizes, margins, sheet series and size, units
-class Window1 : public QMainWindow {
+class Window1 : public QMainWindow, public MenuItemAccessors {
     Q_OBJECT
 public:
     Window1();
@@ -63,8 +72,8 @@ public:
     QString pagepanelpreflista;           // per-tab record list for the first activation
 
     // ---- Layout ---------------------------------------------------------------
-    // The window's own properties: title, size 640 x 666 (not resizable),
-    // light grey background.
+    // The window's own properties: title, menu bar, content 640 x 666 below
+    // the menu bar (not resizable), light grey background.
     virtual void Layout();
     // Builds the 199 controls from the layout table (window1_layout.cpp).
     virtual void CreateControls();

@@ -1,80 +1,338 @@
-// The main window's frame: its window events, menus and menu actions, placing
-// the stored settings into its controls, the side names and the per-tab
-// record. The Qt events reach the Event_ methods through window1.cpp.
+// The main window's frame: its window events (opening, activation, moves,
+// closing, the arrow keys), its menu commands, placing the stored settings
+// into its controls, the side names and the per-model record list. The Qt
+// events reach the Event_ methods through window1.cpp.
 
 #include "mainwindow/ui/window1.h"
 
+#include "dialogs/ui/window3.h"
+#include "geometry/lengthtext.h"
+#include "printing/ui/printersetup.h"
+#include "printing/ui/tulostusmoduli.h"
+#include "shell/kieliversiot.h"
+#include "shell/numbers.h"
+#include "shell/ui/app.h"
+#include "shell/ui/desktop.h"
+#include "shell/ui/menucommands.h"
+#include "sizebrowser/ui/arkkikokoikkuna.h"
+
+#include <QAction>
+#include <QPointer>
+#include <QPrinter>
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+// The controls of one model page that its record in the list covers.
+struct PageRecordControls {
+    RadioButton* perfectBound;
+    RadioButton* saddleStitched;
+    PopupMenu* pageCount;
+};
+
+PageRecordControls recordControls(const Window1& w, int tab)
+{
+    switch (tab) {
+    case 0: return {w.SidontaPerakkain_4(), w.SidontaSisakkain_4(), w.sivumaara4()};
+    case 1: return {w.Sidontaperakkain_8(), w.Sidontasisakkain_8(), w.sivumaara8()};
+    case 2: return {w.Sidontaperakkain_8l(), w.Sidontasisakkain_8l(), w.sivumaara8l()};
+    case 3: return {w.Sidontaperakkain_12(), w.Sidontasisakkain_12(), w.Sivumaara12()};
+    default: return {w.Sidontaperakkain_16(), w.Sidontasisakkain_16(), w.sivumaara16()};
+    }
+}
+
+// The sheet pop-up of a model page; nullptr for a value that names no page.
+PopupMenu* sheetPopup(const Window1& w, int tab)
+{
+    switch (tab) {
+    case 0: return w.arkki4();
+    case 1: return w.arkki8();
+    case 2: return w.arkki8l();
+    case 3: return w.Arkki12();
+    case 4: return w.arkki16();
+    default: return nullptr;
+    }
+}
+
+// A stored row of a pop-up with `count` rows: a row the pop-up lacks falls
+// back to the first; a row below 0 selects none.
+int storedRow(std::int64_t row, int count)
+{
+    if (row >= count)
+        return 0;
+    return row < 0 ? -1 : int(row);
+}
+
+// A window coordinate from a stored 64-bit value, kept within reach of int
+// arithmetic; such a place lies on no screen anyway.
+int coordinate(std::int64_t value)
+{
+    constexpr std::int64_t limit = std::numeric_limits<int>::max() / 2;
+    return int(std::clamp(value, -limit, limit));
+}
+
+bool onSomeScreen(const QPoint& place)
+{
+    const QList<QRect> screens = desktop().screens();
+    return std::any_of(screens.begin(), screens.end(), [&](const QRect& r) { return r.contains(place); });
+}
+
+const QChar kRecordSeparator(0x00A7); // §
+
+} // namespace
+
+// ---- Menus ----------------------------------------------------------------------
+
 void Window1::AddMenuHandlers()
 {
-}
-
-void Window1::Event_Close()
-{
-}
-
-void Window1::Event_Moved()
-{
-}
-
-void Window1::Event_Activate()
-{
-}
-
-void Window1::Event_Open()
-{
+    using menucommands::AddMenuHandler;
+    AddMenuHandler(this, QStringLiteral("FilePrint"), [this] { return _FilePrint_Action(); });
+    AddMenuHandler(this, QStringLiteral("FilePageSetUp"), [this] { return _FilePageSetUp_Action(); });
+    AddMenuHandler(this, QStringLiteral("FileClose"), [this] { return _FileClose_Action(); });
+    AddMenuHandler(this, QStringLiteral("sivukoot"), [this] { return _sivukoot_Action(); });
+    AddMenuHandler(this, QStringLiteral("EditNaytaArkkikoot"), [this] { return _EditNaytaArkkikoot_Action(); });
 }
 
 void Window1::Event_EnableMenuItems()
 {
+    if (QAction* about = AppleAbout())
+        about->setEnabled(true);
+    if (QAction* print = FilePrint())
+        print->setEnabled(true);
 }
 
-bool Window1::Event_KeyDown(const QString&)
-{
-    return false;
-}
-
+// Prints the model of the page shown; the printer does the rest.
 bool Window1::_FilePrint_Action()
 {
+    switch (PagePanel1()->value()) {
+    case 0: tulostusmoduli::nelisivuinenTulostimelle(true, this); break;
+    case 1: tulostusmoduli::kasisivuinenTulostimelle(true, this); break;
+    case 2: tulostusmoduli::kasiLiuskaTulostimelle(true, this); break;
+    case 3: tulostusmoduli::kakstoistasivuinenTulostimelle(true, this); break;
+    case 4: tulostusmoduli::PkuustoistaTulostimelle(true, this); break;
+    default: break;
+    }
     return false;
 }
 
+// The page setup of the run: the dialog opens on the setup chosen last, and a
+// confirmed setup replaces it for every later print of any main window.
 bool Window1::_FilePageSetUp_Action()
 {
+    QPrinter printer;
+    if (!App().tulostinasetukset.isEmpty())
+        pagesetup::restore(printer, App().tulostinasetukset);
+    if (desktop().pageSetup(printer))
+        App().tulostinasetukset = pagesetup::textOf(printer);
     return false;
 }
 
 bool Window1::_FileClose_Action()
 {
-    return false;
+    close();
+    return true;
 }
 
+// A new custom sizes editor for this window.
 bool Window1::_sivukoot_Action()
 {
+    auto* editor = new Window3;
+    editor->IsantaIkkuna = this;
+    editor->show();
     return false;
 }
 
+// A new size browser for this window.
 bool Window1::_EditNaytaArkkikoot_Action()
 {
+    auto* browser = new arkkikokoikkuna;
+    browser->IsantaIkkuna = this;
+    browser->show();
     return false;
 }
 
+// ---- Window events ----------------------------------------------------------------
+
+// A new main window opens 2 pixels right of and below the last main window
+// open, each coordinate on its own: one that the last window has at 0 or
+// less comes from the stored position when one is stored (stored top above
+// 0), else stays where the toolkit puts the window. A stored place on which
+// no screen lies now (a screen unplugged since) is not used.
+void Window1::Event_Open()
+{
+    int lastTop = 0;
+    int lastLeft = 0;
+    for (Window1* w : App().mainWindows()) {
+        lastTop = w->y();
+        lastLeft = w->x();
+    }
+    const bool stored = App().ikkunantop > 0;
+    auto decide = [stored](int last, std::int64_t storedValue, bool useStored) -> std::optional<int> {
+        if (last > 0)
+            return last + 2;
+        if (stored && useStored)
+            return coordinate(storedValue);
+        return std::nullopt;
+    };
+    auto place = [&](bool useStored) {
+        const std::optional<int> left = decide(lastLeft, App().ikkunanleft, useStored);
+        const std::optional<int> top = decide(lastTop, App().ikkunantop, useStored);
+        return std::pair{left, top};
+    };
+    auto [left, top] = place(true);
+    const bool fromStore = stored && (lastLeft <= 0 || lastTop <= 0);
+    if (fromStore && !onSomeScreen(QPoint(left.value_or(x()), top.value_or(y()))))
+        std::tie(left, top) = place(false);
+    // Qt places both coordinates at once: one left to the toolkit keeps the
+    // window's own.
+    if (left || top)
+        move(left.value_or(x()), top.value_or(y()));
+}
+
+// Every activation shows the settings stored last by any window; the first
+// also brings the per-model values and opens the window fully.
+void Window1::Event_Activate()
+{
+    sijoitapreferenssiarvot();
+    if (!onkokonaanauki)
+        sijoitaPagePanekohtaiset(pagepanelpreflista);
+    onkokonaanauki = true;
+    paivitakoot(PagePanel1()->value());
+}
+
+// The place is remembered only once the window is fully open, so the
+// placement while it opens is not.
+void Window1::Event_Moved()
+{
+    if (!onkokonaanauki)
+        return;
+    App().ikkunantop = y();
+    App().ikkunanleft = x();
+}
+
+// Closes the size browsers and custom sizes editors this very window hosts,
+// from the last opened to the first.
+void Window1::Event_Close()
+{
+    QList<QPointer<QWidget>> open;
+    for (QWidget* w : App().windows())
+        open.append(w);
+    for (qsizetype i = open.size() - 1; i >= 0; --i) {
+        QWidget* w = open[i];
+        if (auto* browser = qobject_cast<arkkikokoikkuna*>(w)) {
+            if (browser->IsantaIkkuna == this)
+                browser->close();
+        } else if (auto* editor = qobject_cast<Window3*>(w)) {
+            if (editor->IsantaIkkuna == this)
+                editor->close();
+        }
+    }
+}
+
+// Up and Down step the sheet pop-up of the model page shown, within its
+// rows; the pop-up's own change handler renumbers the diagram. The key goes
+// on to Qt's own handling.
+bool Window1::Event_KeyDown(const QString& key)
+{
+    PopupMenu* sheet = sheetPopup(*this, PagePanel1()->value());
+    if (!sheet)
+        return false;
+    if (key == QString(QChar(30))) {
+        if (sheet->listIndex() > 0)
+            sheet->setListIndex(sheet->listIndex() - 1);
+    } else if (key == QString(QChar(31))) {
+        if (sheet->listIndex() < sheet->listCount() - 1)
+            sheet->setListIndex(sheet->listIndex() + 1);
+    }
+    return false;
+}
+
+// ---- Stored settings ------------------------------------------------------------------
+
+// Places the shared settings into the controls, each through the control so
+// that its own handler does the rest: the unit, the sheet margins (bottom,
+// top, left, right), the custom size names, the series, then the size among
+// the sizes of that series, and the side names.
 void Window1::sijoitapreferenssiarvot()
 {
-}
-
-QString Window1::luePagePanelkohtaiset()
-{
-    return {};
-}
-
-void Window1::sijoitaPagePanekohtaiset(const QString&)
-{
+    pumittayksikot()->setListIndex(App().mitattuumina ? 1 : 0);
+    arkinmargiBot()->setText(geometry::plainText(App().arkinbottommargi));
+    arkinmargiTop()->setText(geometry::plainText(App().arkintopmargi));
+    arkinmargiLe()->setText(geometry::plainText(App().arkinvasenmargi));
+    arkinmargiRi()->setText(geometry::plainText(App().arkinoikeamargi));
+    lisaaomatmitatvalikkoon();
+    puJarjestelma()->setListIndex(storedRow(App().arkinkokoindeksi[0], puJarjestelma()->listCount()));
+    // The size list is the one the series just chose.
+    puJarjKoko()->setListIndex(storedRow(App().arkinkokoindeksi[1], puJarjKoko()->listCount()));
+    nimeaPuolet();
 }
 
 void Window1::nimeaPuolet()
 {
+    using Text = QString (*)(const QString&);
+    Text sideA = &kieliversiot::kTekstiPriima;
+    Text sideB = &kieliversiot::kTekstiSekunda;
+    if (App().puoltennimet == 1) {
+        sideA = &kieliversiot::kTekstiPriimaB;
+        sideB = &kieliversiot::kTekstiSekundaB;
+    } else if (App().puoltennimet == 2) {
+        sideA = &kieliversiot::kTekstiPriimaC;
+        sideB = &kieliversiot::kTekstiSekundaC;
+    }
+    for (int i = 0; i < 5; ++i) {
+        PuoliA(i)->setText(sideA(QString()));
+        PuoliB(i)->setText(sideB(QString()));
+    }
 }
 
+// ---- Per-model record list ----------------------------------------------------------
+
+// Five records, one per model page, joined by "§"; each the binding ("0"
+// perfect bound, "1" saddle stitched), the page-count row, the page margin
+// and the milling allowance, joined by "&".
+QString Window1::luePagePanelkohtaiset()
+{
+    QStringList records;
+    for (int t = 0; t < 5; ++t) {
+        const PageRecordControls c = recordControls(*this, t);
+        records << QStringList{c.perfectBound->value() ? QStringLiteral("0") : QStringLiteral("1"),
+                       numbers::integerText(c.pageCount->listIndex()), margi(t)->text(), karhe(t)->text()}
+                       .join(QLatin1Char('&'));
+    }
+    return records.join(kRecordSeparator);
+}
+
+// Applies a record list when the user asked for the values to be remembered.
+// Each value goes in through its control, whose handler does the rest; the
+// binding comes before the page count, so the renumbering that the page
+// count runs already has the binding. A page-count row the pop-up lacks
+// selects its last row (below 0: its first).
+void Window1::sijoitaPagePanekohtaiset(const QString& lista)
+{
+    if (!App().muistaPagePanelArvot || lista.isEmpty())
+        return;
+    const QStringList records = lista.split(kRecordSeparator);
+    for (qsizetype i = 0; i < std::min<qsizetype>(records.size(), 5); ++i) {
+        const int t = int(i);
+        const QStringList fields = records[i].split(QLatin1Char('&'));
+        const bool perfectBound = fields.value(0) == QLatin1String("0");
+        const std::int64_t row = numbers::truncateToInteger(numbers::toReal(fields.value(1)));
+        margi(t)->setText(fields.value(2));
+        karhe(t)->setText(fields.value(3));
+        const PageRecordControls c = recordControls(*this, t);
+        c.perfectBound->setValue(perfectBound);
+        c.saddleStitched->setValue(!perfectBound);
+        const int last = c.pageCount->listCount() - 1;
+        c.pageCount->setListIndex(int(std::clamp<std::int64_t>(row, 0, std::max(last, 0))));
+    }
+}
+
+// Writes the preference file with this window's model page and record list.
 void Window1::kirjoitapreferenssit()
 {
+    App().kirjoitapreferenssit(this);
 }

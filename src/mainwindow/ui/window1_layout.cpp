@@ -7,6 +7,7 @@
 
 #include "shell/arkkimitat.h"
 #include "shell/kieliversiot.h"
+#include "shell/ui/menubar1.h"
 #include "shell/ui/pictures.h"
 
 #include <QFont>
@@ -734,6 +735,7 @@ private:
 void Window1::Layout()
 {
     setWindowTitle(kieliversiot::kIkkunaPlexiva());
+    installMenuBar(this);
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("content"));
     m_content->setFixedSize(640, 666);

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <cstdio>
+#include <utility>
 
 app::app(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -186,6 +187,13 @@ QString app::preferenceFilePath() const
     return QDir(dir).filePath(QString::fromLatin1(preferencefile::kFileName));
 }
 
+namespace {
+preferencefile::WindowLines windowLinesOf(Window1* window)
+{
+    return {window->PagePanel1()->value(), window->luePagePanelkohtaiset()};
+}
+} // namespace
+
 void app::luepreferenssit()
 {
     QString error;
@@ -199,15 +207,40 @@ void app::luepreferenssit()
     preferencefile::read(*content, *this, [this](const QString& key, const QString& line) {
         if (key == QLatin1String("omatmitat"))
             stringitauluksi(line);
+        else if (key == QLatin1String("sivukohtaiset"))
+            m_savedTabRecords = preferencefile::lineValue(line);
     });
 }
 
 void app::kirjoitapreferenssit()
 {
+    if (Window1* first = mainWindows().value(0))
+        writePreferences(windowLinesOf(first));
+    else
+        writePreferences(m_keptWindowLines);
+}
+
+void app::kirjoitapreferenssit(Window1* window)
+{
+    writePreferences(windowLinesOf(window));
+}
+
+void app::keepWindowLines(Window1* window)
+{
+    m_keptWindowLines = windowLinesOf(window);
+}
+
+QString app::takeSavedTabRecords()
+{
+    return std::exchange(m_savedTabRecords, QString());
+}
+
+void app::writePreferences(const std::optional<preferencefile::WindowLines>& window)
+{
     const QString path = preferenceFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     const QByteArray content = preferencefile::write(
-        *this, {preferencefile::customSizesLine(taulustringina(QStringLiteral("omatarkkimitat")))});
+        *this, {preferencefile::customSizesLine(taulustringina(QStringLiteral("omatarkkimitat")))}, window);
     QString error;
     ++m_preferenceWrites;
     if (!preferencefile::save(path, content, &error))
@@ -254,4 +287,6 @@ void app::resetForNewRun()
     m_customSizes.clear();
     m_closed = false;
     m_preferenceWrites = 0;
+    m_savedTabRecords.clear();
+    m_keptWindowLines.reset();
 }

@@ -97,9 +97,20 @@ public:
 
     QString totuusarvonumerona(bool value) const { return preferencefile::totuusarvonumerona(value); }
 
-    // The preference file.
+    // The preference file. At quit it is written with the model page and
+    // the per-model values of the first main window open (or, when the last
+    // main window was closed before the quit, of the one that was first as it
+    // closed); kirjoitapreferenssit(window) writes it with those of `window`.
     void luepreferenssit();
     void kirjoitapreferenssit();
+    void kirjoitapreferenssit(Window1* window);
+    // A main window that closes while it is the first open one leaves its
+    // model page and per-model values here for the writer at quit.
+    void keepWindowLines(Window1* window);
+    // The per-model values read from the preference file ("sivukohtaiset"),
+    // handed once, to the first main window of the run: the first call gives
+    // them and every later call an empty text.
+    QString takeSavedTabRecords();
     QString preferenceFilePath() const;
     void setPreferenceDirectory(const QString& directory) { m_preferenceDirectory = directory; }
 
@@ -129,6 +140,10 @@ private:
     std::optional<QString> m_resourceFolder;
     bool m_closed = false;
     int m_preferenceWrites = 0;
+    QString m_savedTabRecords;
+    std::optional<preferencefile::WindowLines> m_keptWindowLines;
+
+    void writePreferences(const std::optional<preferencefile::WindowLines>& window);
 };
 
 // The application object.

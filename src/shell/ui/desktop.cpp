@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QScreen>
 
 Desktop::~Desktop() = default;
 
@@ -21,6 +24,20 @@ void Desktop::about(QWidget* parent)
     QMessageBox::about(parent, QApplication::applicationName(),
         QStringLiteral("<b>%1</b><p>Version %2</p>")
             .arg(QApplication::applicationName(), QApplication::applicationVersion()));
+}
+
+bool Desktop::pageSetup(QPrinter& printer)
+{
+    QPageSetupDialog dialog(&printer, nullptr);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QList<QRect> Desktop::screens() const
+{
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.append(screen->geometry());
+    return areas;
 }
 
 namespace {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QString>
 #include <QUrl>
 
+class QPrinter;
 class QWidget;
 
 // What the program asks of the desktop around it: message boxes, opening a
@@ -22,6 +25,15 @@ public:
 
     // The program's About box: name and version.
     virtual void about(QWidget* parent);
+
+    // The page setup dialog for `printer`, with no parent window. Returns
+    // whether the user confirmed it; the dialog leaves its choices in
+    // `printer`.
+    virtual bool pageSetup(QPrinter& printer);
+
+    // Where the screens lie on the desktop, in the coordinates of window
+    // places.
+    virtual QList<QRect> screens() const;
 };
 
 // The desktop in use; the real one unless a test has put its own in place.
