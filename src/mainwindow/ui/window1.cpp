@@ -94,10 +94,9 @@ void Window1::closeEvent(QCloseEvent* event)
     Event_Close();
     QMainWindow::closeEvent(event);
     if (event->isAccepted()) {
-        // Closing the last main window ends the program on Linux: the values
-        // it leaves are the ones the preference file keeps.
-        if (App().mainWindows().value(0) == this)
-            App().keepWindowLines(this);
+        // Closing the last main window ends the program: the values it
+        // leaves are the ones the preference file keeps.
+        App().mainWindowClosing(this);
         App().unregisterWindow(this);
         if (s_implicit == this)
             s_implicit = nullptr;

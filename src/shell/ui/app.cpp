@@ -225,9 +225,25 @@ void app::kirjoitapreferenssit(Window1* window)
     writePreferences(windowLinesOf(window));
 }
 
-void app::keepWindowLines(Window1* window)
+void app::mainWindowClosing(Window1* window)
 {
-    m_keptWindowLines = windowLinesOf(window);
+    if (!m_quitting && mainWindows().value(0) == window)
+        m_keptWindowLines = windowLinesOf(window);
+}
+
+bool app::event(QEvent* event)
+{
+    if (event->type() != QEvent::Quit)
+        return QApplication::event(event);
+    // A quit closes every window before the preference file is written: the
+    // first main window's values are taken while it is still open.
+    if (Window1* first = mainWindows().value(0))
+        m_keptWindowLines = windowLinesOf(first);
+    m_quitting = true;
+    const bool handled = QApplication::event(event);
+    if (!event->isAccepted())
+        m_quitting = false; // a window would not close: the program goes on
+    return handled;
 }
 
 QString app::takeSavedTabRecords()
@@ -289,4 +305,5 @@ void app::resetForNewRun()
     m_preferenceWrites = 0;
     m_savedTabRecords.clear();
     m_keptWindowLines.reset();
+    m_quitting = false;
 }

@@ -98,15 +98,16 @@ public:
     QString totuusarvonumerona(bool value) const { return preferencefile::totuusarvonumerona(value); }
 
     // The preference file. At quit it is written with the model page and
-    // the per-model values of the first main window open (or, when the last
-    // main window was closed before the quit, of the one that was first as it
-    // closed); kirjoitapreferenssit(window) writes it with those of `window`.
+    // the per-model values of the first main window open when the quit began
+    // (or, when the last main window was closed before, of the one that was
+    // first as it closed); kirjoitapreferenssit(window) writes it with those
+    // of `window`.
     void luepreferenssit();
     void kirjoitapreferenssit();
     void kirjoitapreferenssit(Window1* window);
-    // A main window that closes while it is the first open one leaves its
-    // model page and per-model values here for the writer at quit.
-    void keepWindowLines(Window1* window);
+    // Called by a main window as it closes: while it is the first one open,
+    // its model page and per-model values are kept for the writer at quit.
+    void mainWindowClosing(Window1* window);
     // The per-model values read from the preference file ("sivukohtaiset"),
     // handed once, to the first main window of the run: the first call gives
     // them and every later call an empty text.
@@ -133,6 +134,9 @@ public:
     // a quit and a new start within one process.
     void resetForNewRun();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     CustomSizeStore m_customSizes;
     QList<QPointer<QWidget>> m_windows;
@@ -142,6 +146,7 @@ private:
     int m_preferenceWrites = 0;
     QString m_savedTabRecords;
     std::optional<preferencefile::WindowLines> m_keptWindowLines;
+    bool m_quitting = false;
 
     void writePreferences(const std::optional<preferencefile::WindowLines>& window);
 };
