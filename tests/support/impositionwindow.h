@@ -5,6 +5,7 @@
 #include "imposition/ui/modelpage.h"
 #include "mainwindow/ui/window1.h"
 #include "shell/numbers.h"
+#include "uitestsupport.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -52,6 +53,17 @@ inline void press(QWidget* widget, Qt::Key key, const QString& text)
 {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(widget, &event);
+}
+
+// Shows the window and makes it the active one, so that the keyboard focus
+// moves within it as a user's would. False when it does not become active.
+inline bool showActive(QWidget* window)
+{
+    window->show();
+    window->activateWindow();
+    for (int i = 0; i < 100 && !window->isActiveWindow(); ++i)
+        uitest::settle();
+    return window->isActiveWindow();
 }
 
 // What a model page is set to, read from its controls here in the test

@@ -208,11 +208,7 @@ bool act(Window1& w, int tab, Action action, std::mt19937& random)
 TEST_F(ImpositionSequences, EveryUserActionEndsAfterAFewHandlerRunsAndLeavesEveryPageRight)
 {
     auto* w = new CountingWindow;
-    w->show();
-    w->activateWindow();
-    for (int i = 0; i < 100 && !w->isActiveWindow(); ++i)
-        uitest::settle();
-    ASSERT_TRUE(w->isActiveWindow());
+    ASSERT_TRUE(showActive(w));
 
     int handlerRuns = 0;
     std::map<std::string, int> runsOfHandler;

@@ -126,22 +126,18 @@ TEST_F(ImpositionWindow, ASheetRowPastThePageCountIsPulledBackToTheLastSheet)
 
 // ---- Starting page -------------------------------------------------------------
 
-class ActiveWindow : public ImpositionWindow {
+class ImpositionActiveWindow : public ImpositionWindow {
 protected:
     void SetUp() override
     {
         ImpositionWindow::SetUp();
         w = new Window1;
-        w->show();
-        w->activateWindow();
-        for (int i = 0; i < 100 && !w->isActiveWindow(); ++i)
-            uitest::settle();
-        ASSERT_TRUE(w->isActiveWindow());
+        ASSERT_TRUE(showActive(w));
     }
     Window1* w = nullptr;
 };
 
-TEST_F(ActiveWindow, ReturnOrEnterInTheStartingPageFieldMakesItOddAndNumbersItsPage)
+TEST_F(ImpositionActiveWindow, ReturnOrEnterInTheStartingPageFieldMakesItOddAndNumbersItsPage)
 {
     struct Case {
         int tab;
@@ -173,7 +169,7 @@ TEST_F(ActiveWindow, ReturnOrEnterInTheStartingPageFieldMakesItOddAndNumbersItsP
     }
 }
 
-TEST_F(ActiveWindow, LeavingTheStartingPageFieldNumbersTheHalfSheetToo)
+TEST_F(ImpositionActiveWindow, LeavingTheStartingPageFieldNumbersTheHalfSheetToo)
 {
     w->sivurakennepopup()->setListIndex(4);
     w->CBextraPuoliarkki_16()->setValue(true);
