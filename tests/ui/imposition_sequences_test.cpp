@@ -220,8 +220,8 @@ TEST_F(ImpositionSequences, EveryUserActionEndsAfterAFewHandlerRunsAndLeavesEver
     // The most runs seen for one action of each kind: handlers bound to
     // controls, and numbering computations and displays.
     std::map<std::string, std::pair<int, int>> most;
-    constexpr int kMaxHandlerRuns = 3; // KeyDown, LostFocus, and no more
-    constexpr int kMaxNumberingRuns = 3;
+    constexpr int kMaxHandlerRuns = 2;   // e.g. a page count and the sheet 1 it selects
+    constexpr int kMaxNumberingRuns = 3; // that, and then the half-sheet display
     for (const unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);

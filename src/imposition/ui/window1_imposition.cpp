@@ -19,8 +19,10 @@
 //   full sheets is the same, so nothing is to be renumbered, the sheet shown
 //   stays, and the page-count handler (which calls the display) cannot start
 //   itself again.
-// So every user action runs at most two bound handlers (three with the
-// Return key in the starting page field: its KeyDown, then its LostFocus).
+// So every user action runs at most two bound handlers (Return in the
+// starting page field: its KeyDown, then its LostFocus) and numbers a page
+// at most three times (a new page count on the 8- or 16-page model: the
+// sheet handler, the page-count handler, the half-sheet display).
 
 #include "mainwindow/ui/window1.h"
 
@@ -30,6 +32,7 @@
 
 #include <QSignalBlocker>
 #include <array>
+#include <initializer_list>
 
 namespace {
 
@@ -50,23 +53,34 @@ constexpr std::array<std::array<Computation, 2>, imposition::kModelCount> kCompu
     {&Window1::kuustoistperakkain, &Window1::kuustoistsisakkain},
 }};
 
-// Writes the page numbers of the selected sheet of a model page into its
-// labels, for the given binding. A selected sheet past the job's last sheet
-// (or none) is first moved to the sheet that is numbered; that selection
-// runs the sheet handler, which numbers the same sheet.
-void numberSheet(Window1& w, int tab, Binding binding)
+// A sheet row past the job's last sheet comes back to the last sheet, and
+// no row at all to sheet 1; selecting it runs the sheet handler, which
+// numbers that sheet. Returns the row to number.
+int pullBackSheet(Window1& w, int tab)
 {
-    imposition::Job job = modelpage::job(w, tab);
-    job.binding = binding;
+    const imposition::Job job = modelpage::job(w, tab);
     PopupMenu* sheet = modelpage::sheetPopup(w, tab);
     const int row = sheet->listIndex();
     const int shown = imposition::shownSheetRow(job, row);
     if (shown != row)
         sheet->setListIndex(shown);
-    const QStringList texts = imposition::sheetLabelTexts(job, shown);
-    const QList<Label*> labels = modelpage::pageLabels(w, tab);
+    return shown;
+}
+
+void writeTexts(const QList<Label*>& labels, const QStringList& texts)
+{
     for (int k = 0; k < labels.size(); ++k)
         labels[k]->setText(texts.value(k));
+}
+
+// Writes the page numbers of the selected sheet of a model page into its
+// labels, for the given binding.
+void numberSheet(Window1& w, int tab, Binding binding)
+{
+    const int row = pullBackSheet(w, tab);
+    imposition::Job job = modelpage::job(w, tab);
+    job.binding = binding;
+    writeTexts(modelpage::pageLabels(w, tab), imposition::sheetLabelTexts(job, row));
 }
 
 // Runs the model page's computation for the binding its radios show.
@@ -85,17 +99,6 @@ void refillSheets(Window1& w, int tab)
     sheet->removeAllRows();
     sheet->addRows(imposition::sheetRowTexts(job));
     sheet->setListIndex(0);
-}
-
-// A sheet chosen past the job's last sheet comes back to the last sheet.
-void pullBackSheet(Window1& w, int tab)
-{
-    const imposition::Job job = modelpage::job(w, tab);
-    PopupMenu* sheet = modelpage::sheetPopup(w, tab);
-    const int row = sheet->listIndex();
-    const int shown = imposition::shownSheetRow(job, row);
-    if (shown != row)
-        sheet->setListIndex(shown);
 }
 
 // Gives the page-count pop-up the rows of a job with or without the half
@@ -121,10 +124,7 @@ void numberHalfSheet(Window1& w, int tab)
     const auto [first, second] = imposition::halfSheetPlaceCaptions(job.binding);
     modelpage::halfSheetPlaceRadio(w, tab, 0)->setText(first);
     modelpage::halfSheetPlaceRadio(w, tab, 1)->setText(second);
-    const QStringList texts = imposition::halfSheetLabelTexts(job);
-    const QList<Label*> labels = modelpage::halfSheetLabels(w, tab);
-    for (int k = 0; k < labels.size(); ++k)
-        labels[k]->setText(texts.value(k));
+    writeTexts(modelpage::halfSheetLabels(w, tab), imposition::halfSheetLabelTexts(job));
 }
 
 // Shows or hides the half sheet's controls, in the order given.
