@@ -8,7 +8,7 @@
 #include "shell/ui/pictures.h"
 #include "uitestsupport.h"
 
-#include <QSignalBlocker>
+#include <QSet>
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
@@ -82,9 +82,7 @@ void expectPageAgrees(const Window1& w, int tab)
     ASSERT_LE(sheet->listIndex(), job.pageCountRow);
     EXPECT_EQ(pageTexts(w, tab), sheetLabelTexts(job, sheet->listIndex()));
 
-    const QStringList rows = rowTexts(pageCount);
-    if (!(rows == initialPageCountRowTexts(job.model) && !job.halfSheet))
-        EXPECT_EQ(rows, pageCountRowTexts(job.model, job.halfSheet));
+    EXPECT_EQ(rowTexts(pageCount), pageCountRowTexts(job.model, job.halfSheet));
 
     if (const CheckBox* box = modelpage::halfSheetCheckBox(w, tab)) {
         const Canvas* diagram = tab == 1 ? w.Canvas14() : w.Canvas3();

@@ -46,10 +46,10 @@ TEST_F(ImpositionWindow, ANewPageCountShowsSheetOneOfItsSheets)
     // The last row of the 4-page list: 50 sheets.
     pageCount(w, 0)->setListIndex(49);
     EXPECT_EQ(rowTexts(sheet(w, 0)), run(1, 50));
-    // The 16-page list as a new window has it: 31 rows, "496" at the end.
+    // 496 pages on the 16-page model: 31 sheets.
     pageCount(w, 4)->setListIndex(30);
     EXPECT_EQ(pageCount(w, 4)->text(), "496");
-    EXPECT_EQ(sheet(w, 4)->listCount(), 31);
+    EXPECT_EQ(rowTexts(sheet(w, 4)), run(1, 31));
 }
 
 TEST_F(ImpositionWindow, SaddleStitchedSheetsCarryPagesFromTheFrontAndTheBack)
