@@ -1,8 +1,9 @@
 // Renders the main window offscreen to PNG files, so a person can look at
 // the layout: each of the five model pages, the 8- and 16-page pages with
 // their extra half sheets shown, the 16-page half sheet in the "Work and
-// tumble" shape, the 16-page labels at their "High page lip" places, and each
-// diagram picture alone, enlarged.
+// tumble" shape, the 16-page labels at their "High page lip" places, the
+// widest page numbers, and each diagram picture alone, enlarged. Everything
+// past the first five pages is set through the window's own handlers.
 //
 //   QT_QPA_PLATFORM=offscreen plexiva_snapshots OUTPUT_FOLDER [SCALE]
 //
@@ -48,26 +49,12 @@ void savePicture(const QString& name, const QString& path, double scale)
     std::printf("%s\n", qPrintable(path));
 }
 
-// The places the 16-page engine gives its labels (window coordinates).
-void highPageLip(Window1& w)
+// Types a starting page into a model page's field and leaves it, as a user
+// would: the field's own handler numbers the page.
+void startAt(Window1& w, int tab, const QString& page)
 {
-    for (Label* label : {w.Sivu1_16(), w.Sivu2_16(), w.Sivu3_16(), w.Sivu4_16(), w.Sivu5_16(), w.Sivu6_16(),
-             w.Sivu7_16(), w.Sivu8_16(), w.Sivu9_16(), w.Sivu10_16(), w.Sivu11_16(), w.Sivu12_16(), w.Sivu13_16(),
-             w.Sivu14_16(), w.Sivu15_16(), w.Sivu16_16()}) {
-        const int top = label->top();
-        label->setTop(top == 241 ? 330 : top == 330 ? 241 : top == 285 ? 374 : 285);
-    }
-}
-
-void workAndTumble(Window1& w)
-{
-    w.Canvas3()->setBackdrop(puoli8sivuinen50Uusi());
-    const int places[8][2] = {{600, 479}, {600, 534}, {503, 534}, {503, 479}, {503, 435}, {503, 579}, {600, 579},
-        {600, 435}};
-    Label* labels[8] = {w.LisaArkkiSivu16_1(), w.LisaArkkiSivu16_2(), w.LisaArkkiSivu16_3(), w.LisaArkkiSivu16_4(),
-        w.LisaArkkiSivu16_5(), w.LisaArkkiSivu16_6(), w.LisaArkkiSivu16_7(), w.LisaArkkiSivu16_8()};
-    for (int k = 0; k < 8; ++k)
-        labels[k]->setPlace(places[k][1], places[k][0]);
+    w.Aloitussivukentta(tab)->setText(page);
+    w.Aloitussivukentta(tab)->fire(ControlEvent::LostFocus);
 }
 
 } // namespace
@@ -92,19 +79,30 @@ int main(int argc, char** argv)
         save(content, out.filePath(QStringLiteral("%1.png").arg(QLatin1String(names[page]))), scale);
     }
 
+    // The half sheets, shown, numbered and moved by the window's own handlers.
     w->sivurakennepopup()->setListIndex(1);
-    w->Canvas14()->show();
-    w->GroupBox12()->show();
+    w->sivumaara8()->setListIndex(4);
+    w->arkki8()->setListIndex(2);
+    w->CBextraPuoliarkki_8()->setValue(true);
     save(content, out.filePath(QStringLiteral("page2-8pages-halfsheet.png")), scale);
+    w->Sidontasisakkain_8()->setValue(true);
+    w->RBpuoliarkinpaikka_8(1)->setValue(true);
+    save(content, out.filePath(QStringLiteral("page2-8pages-halfsheet-inside.png")), scale);
 
     w->sivurakennepopup()->setListIndex(4);
-    w->Canvas3()->show();
-    w->GroupBox13()->show();
-    w->GroupBox14()->show();
+    w->sivumaara16()->setListIndex(9);
+    w->arkki16()->setListIndex(3);
+    w->CBextraPuoliarkki_16()->setValue(true);
     save(content, out.filePath(QStringLiteral("page5-16pages-halfsheet-turn.png")), scale);
-    workAndTumble(*w);
-    highPageLip(*w);
+    w->RBextraMuoto(1)->setValue(true);
+    w->RBjarjestys(1)->setValue(true);
     save(content, out.filePath(QStringLiteral("page5-16pages-halfsheet-tumble-highlip.png")), scale);
+    // The widest numbers: five digits from the largest starting page.
+    w->sivumaara16()->setListIndex(39);
+    w->Sidontasisakkain_16()->setValue(true);
+    w->RBpuoliarkinpaikka_16(1)->setValue(true);
+    startAt(*w, 4, QStringLiteral("9999"));
+    save(content, out.filePath(QStringLiteral("page5-16pages-largest-numbers.png")), scale);
 
     for (const QString& name : pictures::names())
         savePicture(name, out.filePath(QStringLiteral("picture-%1.png").arg(name)), scale * 3);
