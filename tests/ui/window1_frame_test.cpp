@@ -423,9 +423,6 @@ TEST_F(MainWindowFrame, ArrowKeysReadTheKeyOfTheEventAndLeaveItToQt)
     EXPECT_EQ(w->arkki4()->listIndex(), 0);
 }
 
-// ---- Handlers of the other parts of the window -----------------------------------------------
-// The tests below need the page-count handlers that fill the sheet pop-ups.
-
 TEST_F(MainWindowFrame, ArrowKeysStepTheSheetOfTheModelShownWithinItsSheets)
 {
     Window1* w = openWindow();
