@@ -68,6 +68,35 @@ TEST(PreferenceFile, WriterIsByteExact)
     EXPECT_EQ(preferencefile::write(s, {preferencefile::customSizesLine("")}), expected);
 }
 
+TEST(PreferenceFile, AMainWindowsLinesComeAfterTheSheetChoice)
+{
+    AppSettings s;
+    s.arkinkokoindeksi = {2, 5};
+    s.muistaPagePanelArvot = true;
+    const QString list = QStringLiteral(u"1&3&4.5&0\u00a70&0&0&0");
+    const QByteArray text = preferencefile::write(s, {preferencefile::customSizesLine("1&2&X&3&4")},
+        preferencefile::WindowLines{4, list});
+    const QList<QByteArray> lines = text.split('\n');
+    ASSERT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines[6], "arkkivalinta\t5");
+    EXPECT_EQ(lines[7], "taittovalinta\t4");
+    EXPECT_EQ(lines[8], "sivukohtaiset\t" + list.toUtf8());
+    EXPECT_EQ(lines[9], "muistaPParvot\t1");
+    EXPECT_EQ(lines[11], "omatmitat\t1&2&X&3&4");
+    // Read back: the settings as before, the list whole from its line.
+    QString back;
+    const AppSettings read = readText(text);
+    EXPECT_EQ(read.arkinkokoindeksi, s.arkinkokoindeksi);
+    EXPECT_TRUE(read.muistaPagePanelArvot);
+    preferencefile::read(text, s, [&](const QString& key, const QString& line) {
+        if (key == "sivukohtaiset")
+            back = preferencefile::lineValue(line);
+    });
+    EXPECT_EQ(back, list);
+    EXPECT_EQ(preferencefile::lineValue("sivukohtaiset\ta\tb"), "a\tb");
+    EXPECT_EQ(preferencefile::lineValue("sivukohtaiset"), "");
+}
+
 TEST(PreferenceFile, HandMadeFiles)
 {
     struct Case {

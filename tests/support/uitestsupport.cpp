@@ -1,10 +1,12 @@
 #include "uitestsupport.h"
 
+#include "mainwindow/ui/window1.h"
 #include "shell/ui/app.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -61,6 +63,40 @@ void closeAllWindows()
         w->deleteLater();
     }
     settle();
+}
+
+void FreshRunTest::SetUp()
+{
+    closeAllWindows();
+    App().resetForNewRun();
+}
+
+void FreshRunTest::TearDown()
+{
+    closeAllWindows();
+    App().resetForNewRun();
+}
+
+Window1* startRun()
+{
+    App().resetForNewRun();
+    App().Event_Open();
+    return Window1::implicitInstance();
+}
+
+void quitRun()
+{
+    QTimer::singleShot(0, &App(), &QCoreApplication::quit);
+    App().exec();
+    closeAllWindows();
+}
+
+Window1* openMainWindow()
+{
+    auto* w = new Window1;
+    w->show();
+    settle();
+    return w;
 }
 
 } // namespace uitest

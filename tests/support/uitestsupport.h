@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 
 class Window1;
 
@@ -27,6 +28,25 @@ void closeAllWindows();
 
 // Runs the event loop until nothing more is queued (deferred deletes too).
 void settle();
+
+// A test that starts and ends with no window open and the application as
+// at a fresh start.
+class FreshRunTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+// A start as the program makes it: a fresh run, the preference file read,
+// then the first main window (shown; not yet activated).
+Window1* startRun();
+
+// Quits through the event loop, as the Quit command does, then closes and
+// deletes what is left open.
+void quitRun();
+
+// A new main window, shown and activated (settled).
+Window1* openMainWindow();
 
 } // namespace uitest
 

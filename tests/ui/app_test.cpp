@@ -2,39 +2,14 @@
 #include "shell/ui/app.h"
 #include "uitestsupport.h"
 
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
 
-class AppRun : public ::testing::Test {
+class AppRun : public uitest::FreshRunTest {
 protected:
-    void SetUp() override
-    {
-        uitest::closeAllWindows();
-        App().resetForNewRun();
-    }
-    void TearDown() override
-    {
-        uitest::closeAllWindows();
-        App().resetForNewRun();
-    }
-
-    // A start as the program makes it: settings first, then the first window.
-    static Window1* start()
-    {
-        App().resetForNewRun();
-        App().Event_Open();
-        return Window1::implicitInstance();
-    }
-
-    // Quit through the event loop, as the Quit command does.
-    static void quit()
-    {
-        QTimer::singleShot(0, &App(), &QCoreApplication::quit);
-        App().exec();
-        uitest::closeAllWindows();
-    }
+    static Window1* start() { return uitest::startRun(); }
+    static void quit() { uitest::quitRun(); }
 
     uitest::PreferenceFolder prefs;
 };

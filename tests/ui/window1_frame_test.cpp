@@ -25,29 +25,20 @@ namespace {
 
 using menucommands::dispatch;
 
-class MainWindowFrame : public ::testing::Test {
+class MainWindowFrame : public uitest::FreshRunTest {
 protected:
     void SetUp() override
     {
-        uitest::closeAllWindows();
-        App().resetForNewRun();
+        FreshRunTest::SetUp();
         App()._ApplicationAddMenuHandlers();
     }
     void TearDown() override
     {
         tulostusmoduli::setPrintObserver(nullptr);
-        uitest::closeAllWindows();
-        App().resetForNewRun();
+        FreshRunTest::TearDown();
     }
 
-    // A main window shown and activated, as the user first sees it.
-    static Window1* openWindow()
-    {
-        auto* w = new Window1;
-        w->show();
-        uitest::settle();
-        return w;
-    }
+    static Window1* openWindow() { return uitest::openMainWindow(); }
 
     template <class W>
     static QList<W*> open()

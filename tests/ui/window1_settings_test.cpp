@@ -6,33 +6,15 @@
 #include "shell/ui/app.h"
 #include "uitestsupport.h"
 
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString kSection = QString(QChar(0x00A7)); // §
 
-class MainWindowSettings : public ::testing::Test {
+class MainWindowSettings : public uitest::FreshRunTest {
 protected:
-    void SetUp() override
-    {
-        uitest::closeAllWindows();
-        App().resetForNewRun();
-    }
-    void TearDown() override
-    {
-        uitest::closeAllWindows();
-        App().resetForNewRun();
-    }
-
-    static Window1* openWindow()
-    {
-        auto* w = new Window1;
-        w->show();
-        uitest::settle();
-        return w;
-    }
+    static Window1* openWindow() { return uitest::openMainWindow(); }
 
     static void activate(Window1* w)
     {
@@ -41,22 +23,12 @@ protected:
         ASSERT_TRUE(w->isActiveWindow());
     }
 
-    // A start as the program makes it: the settings, then the first window.
+    // A start, with the first window activated.
     static Window1* start()
     {
-        App().resetForNewRun();
-        App().Event_Open();
-        Window1* w = Window1::implicitInstance();
+        Window1* w = uitest::startRun();
         uitest::settle();
         return w;
-    }
-
-    // Quit through the event loop, as the Quit command does.
-    static void quit()
-    {
-        QTimer::singleShot(0, &App(), &QCoreApplication::quit);
-        App().exec();
-        uitest::closeAllWindows();
     }
 
     uitest::PreferenceFolder prefs;
@@ -282,7 +254,7 @@ TEST_F(MainWindowSettings, TheRememberedValuesComeBackAfterAQuitAndAStart)
     auto* second = new Window1; // the first main window's values are the ones kept
     second->show();
     second->margi(0)->setText(QStringLiteral("99"));
-    quit();
+    uitest::quitRun();
     const QList<QByteArray> lines = prefs.read().split('\n');
     ASSERT_GE(lines.size(), 11);
     EXPECT_EQ(lines[7], "taittovalinta\t3");
@@ -299,7 +271,7 @@ TEST_F(MainWindowSettings, TheRememberedValuesComeBackAfterAQuitAndAStart)
 
     // With the option off the values are written but not applied.
     App().muistaPagePanelArvot = false;
-    quit();
+    uitest::quitRun();
     EXPECT_TRUE(prefs.read().contains("sivukohtaiset\t" + list.toUtf8()));
     Window1* off = start();
     EXPECT_EQ(off->margi(3)->text(), "0");
@@ -314,7 +286,7 @@ TEST_F(MainWindowSettings, ClosingTheLastMainWindowBeforeTheQuitKeepsItsValues)
     const QString list = first->luePagePanelkohtaiset();
     first->close();
     uitest::settle();
-    quit();
+    uitest::quitRun();
     EXPECT_TRUE(prefs.read().contains("\nsivukohtaiset\t" + list.toUtf8() + "\n"));
     Window1* again = start();
     EXPECT_EQ(again->karhe(2)->text(), "6");
