@@ -22,8 +22,6 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
-#include <tuple>
-#include <utility>
 
 namespace {
 
@@ -170,23 +168,22 @@ void Window1::Event_Open()
         lastTop = w->y();
         lastLeft = w->x();
     }
-    const bool stored = App().ikkunantop > 0;
-    auto decide = [stored](int last, std::int64_t storedValue, bool useStored) -> std::optional<int> {
+    // A coordinate: next to the last main window, else the stored one.
+    auto decide = [](int last, std::int64_t stored, bool useStored) -> std::optional<int> {
         if (last > 0)
             return last + 2;
-        if (stored && useStored)
-            return coordinate(storedValue);
+        if (useStored)
+            return coordinate(stored);
         return std::nullopt;
     };
-    auto place = [&](bool useStored) {
-        const std::optional<int> left = decide(lastLeft, App().ikkunanleft, useStored);
-        const std::optional<int> top = decide(lastTop, App().ikkunantop, useStored);
-        return std::pair{left, top};
-    };
-    auto [left, top] = place(true);
+    const bool stored = App().ikkunantop > 0;
+    std::optional<int> left = decide(lastLeft, App().ikkunanleft, stored);
+    std::optional<int> top = decide(lastTop, App().ikkunantop, stored);
     const bool fromStore = stored && (lastLeft <= 0 || lastTop <= 0);
-    if (fromStore && !onSomeScreen(QPoint(left.value_or(x()), top.value_or(y()))))
-        std::tie(left, top) = place(false);
+    if (fromStore && !onSomeScreen(QPoint(left.value_or(x()), top.value_or(y())))) {
+        left = decide(lastLeft, 0, false);
+        top = decide(lastTop, 0, false);
+    }
     // Qt places both coordinates at once: one left to the toolkit keeps the
     // window's own.
     if (left || top)
