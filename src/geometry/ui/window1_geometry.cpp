@@ -157,6 +157,8 @@ public:
     // recomputed.
     static void convertToUnitInForce(Window1& w)
     {
+        // No field keeps the focus, so no write below counts as the user's.
+        w.setFocus();
         clearFocusRecord(w);
         const bool inches = App().mitattuumina;
         const geometry::SheetSize sheet = chosenSheet(w);
