@@ -10,7 +10,6 @@
 
 #include "geometry/lengthtext.h"
 #include "geometry/pagesize.h"
-#include "geometry/recomputeguard.h"
 #include "mainwindow/ui/window1.h"
 #include "shell/customsizes.h"
 #include "shell/numbers.h"
@@ -298,12 +297,12 @@ TEST_F(MainWindowGeometry, ShowOpensABrowserPerPressAndASizeChangeUpdatesEveryBr
 TEST_F(MainWindowGeometry, SheetMarginsAreHeldWithinATenthOfTheSheet)
 {
     Window1* w = new Window1;
-    w->show();
     // Before the window is fully open a margin is shown as it is and not stored.
     w->arkinmargiTop()->setText(QStringLiteral("500"));
     EXPECT_EQ(w->arkinmargiTop()->text(), "500");
     EXPECT_EQ(App().arkintopmargi, 0);
 
+    w->show();
     activate(w);
     choose(w, kIsoA, kA4);
     type(w->arkinmargiTop(), QStringLiteral("30"));
@@ -525,6 +524,8 @@ TEST_F(MainWindowGeometry, ASwitchToTheUnitInForceOnlyTakesTheFocus)
     EXPECT_FALSE(App().mitattuumina);
 }
 
+// Every length comes back as it was typed, in every main window, also where
+// the old unit's page sizes would have cut a converted page margin.
 TEST_F(MainWindowGeometry, MillimetresToInchesAndBackGiveTheMarginsBackInEveryMainWindow)
 {
     struct Lengths {
@@ -625,6 +626,152 @@ TEST_F(MainWindowGeometry, TheSharedSheetMarginsFollowASwitchWithNoWindowFullyOp
     EXPECT_EQ(App().arkintopmargi, 10);
     EXPECT_EQ(App().arkinbottommargi, 25.4);
     EXPECT_EQ(App().arkinvasenmargi, 5);
+}
+
+// ---- Bounded chains --------------------------------------------------------------------------
+
+// Random sequences of what a user can do (keys and pasted texts in every
+// length field, series, sizes, model pages, unit switches from the main
+// window and from the preferences, focus on the result fields, another main
+// window brought to the front) in two main windows. Each action must end
+// within a bounded number of handler runs and page-size computations, and
+// leave the fields within their limits and the page on show computed from
+// what the fields hold.
+TEST_F(MainWindowGeometry, HandlerChainsEndWithinABoundWhateverTheUserDoes)
+{
+    App().omatArkkimitatLisaaTietue("500", "700", "Poster", "19.5", "27.5");
+    App().omatArkkimitatLisaaTietue("0.5", "0.5", "Stamp", "0.02", "0.02");
+    CountingWindow* windows[2] = {open<CountingWindow>(), nullptr};
+    choose(windows[0], kIsoA, kA4);
+    windows[1] = open<CountingWindow>();
+    choose(windows[1], kIsoA, kA8);
+    int front = 1;
+
+    std::mt19937 random(6061);
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    const QStringList texts = {"0", "5", "12.5", "29.7", "30", "1000", "9999.9999", "", "-3", "abc", "0.0001",
+        "25.4", "1", "7e2", ",5", "1.5", "0.825", "123456789"};
+    const int keys[] = {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_5, Qt::Key_7, Qt::Key_9, Qt::Key_Period,
+        Qt::Key_Backspace, Qt::Key_X, Qt::Key_Minus};
+    int handlerRuns = 0;
+    Window1::setHandlerObserver([&](Window1*, const char*) { ++handlerRuns; });
+    std::map<std::string, std::pair<int, int>> most; // per action: handler runs, computations
+
+    for (int step = 0; step < 3000; ++step) {
+        CountingWindow* w = windows[front];
+        const int tab = w->PagePanel1()->value();
+        TextField* const lengths[] = {w->margi(tab), w->karhe(tab), w->arkinmargiTop(), w->arkinmargiBot(),
+            w->arkinmargiLe(), w->arkinmargiRi()};
+        handlerRuns = 0;
+        for (CountingWindow* x : windows)
+            x->computations = x->deepest = 0;
+        std::string action;
+        switch (pick(11)) {
+        case 0:
+        case 1:
+        case 2: {
+            action = "key";
+            TextField* field = lengths[pick(6)];
+            if (!field->hasFocus()) {
+                field->setFocus(Qt::TabFocusReason);
+                field->selectAll();
+            }
+            QTest::keyClick(field, Qt::Key(keys[pick(std::size(keys))]));
+            break;
+        }
+        case 3:
+            action = "text";
+            enter(lengths[pick(6)], texts[pick(texts.size())]);
+            break;
+        case 4:
+            action = "series";
+            w->puJarjestelma()->setListIndex(pick(10));
+            break;
+        case 5:
+            action = "size";
+            w->puJarjKoko()->setListIndex(pick(w->puJarjKoko()->listCount() + 1) - 1);
+            break;
+        case 6:
+            action = "page";
+            showPage(w, pick(5));
+            break;
+        case 7:
+            action = "unit";
+            w->pumittayksikot()->setListIndex(pick(2));
+            break;
+        case 8:
+            action = "unit from preferences";
+            w->mittaYksikonVaihto(pick(2) == 1);
+            break;
+        case 9:
+            action = "focus on a result";
+            (pick(2) ? w->korke(tab) : w->leve(tab))->setFocus(Qt::TabFocusReason);
+            break;
+        case 10:
+            if (pick(10) == 0) {
+                // The other window to the front. Its activation shows the
+                // shared margins and computes the page on show, as the
+                // window's activation does; none of it is counted.
+                front = 1 - front;
+                CountingWindow* x = windows[front];
+                activate(x);
+                const AppSettings shared = App();
+                x->arkinmargiBot()->setText(geometry::plainText(shared.arkinbottommargi));
+                x->arkinmargiTop()->setText(geometry::plainText(shared.arkintopmargi));
+                x->arkinmargiLe()->setText(geometry::plainText(shared.arkinvasenmargi));
+                x->arkinmargiRi()->setText(geometry::plainText(shared.arkinoikeamargi));
+                x->paivitakoot(x->PagePanel1()->value());
+                continue;
+            }
+            action = "page";
+            showPage(w, pick(5));
+            break;
+        }
+
+        int computations = 0;
+        for (CountingWindow* x : windows) {
+            computations += x->computations;
+            EXPECT_LE(x->deepest, 1) << action;
+            EXPECT_EQ(x->rekursiokierrosnumero, 0);
+        }
+        auto& record = most[action];
+        record.first = std::max(record.first, handlerRuns);
+        record.second = std::max(record.second, computations);
+        ASSERT_LE(handlerRuns, 40) << action << " at step " << step;
+        ASSERT_LE(computations, 2) << action << " at step " << step;
+
+        // The fields hold what their limits allow.
+        const bool inches = App().mitattuumina;
+        for (CountingWindow* x : windows) {
+            for (int t = 0; t < 5; ++t) {
+                EXPECT_GE(value(x->margi(t)), 0);
+                EXPECT_GE(value(x->karhe(t)), 0);
+                EXPECT_LE(value(x->karhe(t)), inches ? 1.0 : 25.4);
+            }
+            for (TextField* field : {x->arkinmargiTop(), x->arkinmargiBot(), x->arkinmargiLe(), x->arkinmargiRi()})
+                EXPECT_GE(value(field), 0);
+        }
+        // The shared margins are those the front window shows, and its page
+        // on show is computed from them and its fields.
+        EXPECT_EQ(App().arkintopmargi, value(w->arkinmargiTop())) << action << " at step " << step;
+        EXPECT_EQ(App().arkinbottommargi, value(w->arkinmargiBot()));
+        EXPECT_EQ(App().arkinvasenmargi, value(w->arkinmargiLe()));
+        EXPECT_EQ(App().arkinoikeamargi, value(w->arkinmargiRi()));
+        const int shown = w->PagePanel1()->value();
+        QString width, height;
+        if (w->puJarjKoko()->listIndex() >= 0) {
+            const auto page = geometry::largestPage(shown, w->painoarkinleveys, w->painoarkinkorkeus,
+                value(w->margi(shown)), value(w->karhe(shown)), App().sheetMargins());
+            width = geometry::sizeText(page->width);
+            height = geometry::sizeText(page->height);
+        }
+        ASSERT_EQ(w->leve(shown)->text(), width) << action << " at step " << step;
+        ASSERT_EQ(w->korke(shown)->text(), height) << action << " at step " << step;
+    }
+
+    std::cout << "Most handler runs and page-size computations per action, two main windows:\n";
+    for (const auto& [action, record] : most)
+        std::cout << "  " << action << ": " << record.first << " runs, " << record.second << " computations\n";
 }
 
 TEST_F(MainWindowGeometry, UnitOperations)

@@ -38,6 +38,16 @@ public:
             field->setText(text);
     }
 
+    // Writes a text and runs the field's change handler also when the text
+    // stands as it was.
+    static void rewrite(TextField* field, const QString& text)
+    {
+        if (field->text() == text)
+            field->fire(ControlEvent::TextChange);
+        else
+            field->setText(text);
+    }
+
     static double value(const TextField* field) { return field ? numbers::toReal(field->text()) : 0; }
 
     static void recompute(Window1& w) { w.paivitakoot(w.PagePanel1()->value()); }
@@ -174,8 +184,10 @@ public:
         }
         const geometry::LengthTexts after = geometry::convertLengths(before, inches, sheet);
 
+        // Each sheet margin is stored again, also where its text stays: the
+        // shared margins end as the window converted last shows them.
         for (int i = 0; i < 4; ++i)
-            write(sheetMargins[i], after.sheetMargins[i]);
+            rewrite(sheetMargins[i], after.sheetMargins[i]);
         {
             // The page sizes still show the old unit: the converted margins
             // fitted before and are taken as they come.
