@@ -470,7 +470,15 @@ public:
         margi(t)->setText(margi(t)->text() == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
         paivitakoot(PagePanel1()->value());
     }
+    // Notes the counter each time the guard sets the page margin to 0.
+    void margi_TextChange(int t) override
+    {
+        if (runaway && margi(t)->text() == QLatin1String("0"))
+            resets.push_back(rekursiokierrosnumero);
+        Window1::margi_TextChange(t);
+    }
     bool runaway = false;
+    std::vector<std::int64_t> resets;
 };
 
 TEST_F(MainWindowGeometry, ARunawayChainIsReportedOnceAndEmptiesTheLengths)
@@ -489,6 +497,8 @@ TEST_F(MainWindowGeometry, ARunawayChainIsReportedOnceAndEmptiesTheLengths)
     // Runs nested 100 deep set the margin to 0 and back off by 5; 200 deep
     // the chain is stopped and reported.
     ASSERT_EQ(desktop.messages, QStringList{"Please, use sensible values! [100]"});
+    // The margin was set to 0 at a counter of 100, every fifth run from there.
+    EXPECT_EQ(w->resets, std::vector<std::int64_t>(20, 100));
     for (TextField* field : {w->margi(2), w->korke(2), w->leve(2), w->arkinmargiBot(), w->arkinmargiLe(),
              w->arkinmargiRi(), w->arkinmargiTop()})
         EXPECT_EQ(field->text(), "") << field->name().toStdString();
