@@ -400,6 +400,46 @@ TEST_F(MainWindowGeometry, PageMarginIsHeldWherePageHeightOrWidthReachesZero)
     EXPECT_EQ(closed.margi(3)->text(), "9999");
 }
 
+// The focus record tells the user's edits from the program's writes: only a
+// change to the field set that has the focus recomputes the page on show.
+TEST_F(MainWindowGeometry, OnlyAnEditOfTheFocusedFieldSetRecomputes)
+{
+    auto* w = open<CountingWindow>();
+    choose(w, kIsoA, kA4);
+    struct Focus {
+        TextField* field;
+        const char* name;
+        int index;
+    };
+    for (const Focus& f : {Focus{w->margi(0), "margi", 0}, Focus{w->karhe(0), "karhe", 0},
+             Focus{w->korke(0), "korke", 0}, Focus{w->leve(0), "leve", 0}, Focus{w->arkinmargiTop(), "arkinmargiTop", -1},
+             Focus{w->arkinmargiRi(), "arkinmargiRi", -1}}) {
+        f.field->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(w->focusnimi, f.name);
+        EXPECT_EQ(w->focusindeksi, f.index);
+    }
+    w->korke(0)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(w->arkkialkuluku, 210);
+    leaveFields(w);
+    EXPECT_EQ(w->focusnimi, "");
+    EXPECT_EQ(w->focusindeksi, -1);
+
+    w->computations = 0;
+    w->margi(0)->setText(QStringLiteral("4"));
+    w->karhe(0)->setText(QStringLiteral("2"));
+    w->arkinmargiLe()->setText(QStringLiteral("3"));
+    EXPECT_EQ(w->computations, 0);
+    EXPECT_EQ(App().arkinvasenmargi, 3) << "stored all the same";
+    EXPECT_EQ(w->leve(0)->text(), "148.5");
+    // The focus test tells sets apart, not members: a write into another
+    // page's margin recomputes the page on show while a margin has the focus.
+    w->margi(0)->setFocus(Qt::TabFocusReason);
+    w->margi(3)->setText(QStringLiteral("1"));
+    EXPECT_EQ(w->computations, 1);
+    EXPECT_EQ(w->leve(0)->text(), "142.5");
+    EXPECT_EQ(w->korke(0)->text(), "199");
+}
+
 TEST_F(MainWindowGeometry, AMarginTooLargeForANewSheetGivesNegativeSizes)
 {
     Window1* w = open();
