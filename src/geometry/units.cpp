@@ -26,6 +26,14 @@ QString convertedText(const QString& text, bool inchesInForce)
     return plainText(millituumalaatumuunnos(numbers::toReal(text), inchesInForce));
 }
 
+SheetMargins convertedSheetMargins(const SheetMargins& margins, bool inches)
+{
+    const auto converted = [inches](double length) {
+        return numbers::toReal(plainText(millituumalaatumuunnos(length, inches)));
+    };
+    return {converted(margins.top), converted(margins.bottom), converted(margins.left), converted(margins.right)};
+}
+
 namespace {
 
 // The converted text, or the clamp's correction of it.

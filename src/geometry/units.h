@@ -1,5 +1,7 @@
 #pragma once
 
+#include "geometry/pagesize.h"
+
 #include <QString>
 #include <array>
 
@@ -17,6 +19,11 @@ double millituumalaatumuunnos(double length, bool inchesInForce);
 // A length field's text taken into the unit in force, written as plain text
 // (an empty text counts as 0).
 QString convertedText(const QString& text, bool inchesInForce);
+
+// The shared sheet margins taken into the unit in force, each as the value
+// of its plain text (the value a sheet margin field stores when it shows the
+// converted margin). Nothing is clamped.
+SheetMargins convertedSheetMargins(const SheetMargins& margins, bool inchesInForce);
 
 // The sheet a main window has chosen, in the unit in force; 0 by 0 when none.
 struct SheetSize {

@@ -39,6 +39,21 @@ TEST(Units, MillingAllowanceOf30MillimetresBecomesOneInch)
         EXPECT_EQ(text, "25.4");
 }
 
+// The shared margins are converted as the fields show them and not clamped:
+// no sheet is known to clamp them against.
+TEST(Units, SharedSheetMarginsTakeTheValueOfTheirConvertedText)
+{
+    const geometry::SheetMargins in = geometry::convertedSheetMargins({10, 0, 21, 1000}, true);
+    EXPECT_EQ(in.top, 0.3937007874);
+    EXPECT_EQ(in.bottom, 0);
+    EXPECT_EQ(in.left, 0.8267716535);
+    EXPECT_EQ(in.right, 39.37007874);
+    const geometry::SheetMargins back = geometry::convertedSheetMargins(in, false);
+    EXPECT_EQ(back.top, 10);
+    EXPECT_EQ(back.left, 21);
+    EXPECT_EQ(back.right, 1000);
+}
+
 TEST(Units, SwitchConvertsEveryLengthAndClampsOnceInTheNewUnit)
 {
     LengthTexts mm;

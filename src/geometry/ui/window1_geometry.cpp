@@ -2,19 +2,243 @@
 // model (paivitakoot), the page margin, milling allowance, page size and
 // sheet margin fields, the sheet series and size pop-ups, the "Show" button
 // and the switch between millimetres and inches.
+//
+// The handlers only read the controls, ask the pure code in geometry/ what to
+// show and write the controls. Writing a field runs its change handler at
+// once, so one user action can run a short chain of handlers; each of them
+// settles in one rewrite and the page-size computation is guarded against
+// runaway re-entry.
 
 #include "mainwindow/ui/window1.h"
 
+#include "geometry/fieldlimits.h"
+#include "geometry/lengthtext.h"
+#include "geometry/pagesize.h"
+#include "geometry/recomputeguard.h"
+#include "geometry/sheetchoice.h"
+#include "geometry/units.h"
 #include "shell/arkkimitat.h"
+#include "shell/customsizes.h"
+#include "shell/numbers.h"
+#include "shell/ui/app.h"
+#include "shell/ui/desktop.h"
+#include "sizebrowser/ui/arkkikokoikkuna.h"
+
+#include <QList>
+
+// The parts of the geometry that need the window's private state or are
+// shared by several handlers.
+class Window1Geometry {
+public:
+    using Guard = geometry::RecomputeGuard;
+
+    static void write(TextField* field, const QString& text)
+    {
+        if (field)
+            field->setText(text);
+    }
+
+    // Writes a text and runs the field's change handler also when the text
+    // stands as it was.
+    static void rewrite(TextField* field, const QString& text)
+    {
+        if (field->text() == text)
+            field->fire(ControlEvent::TextChange);
+        else
+            field->setText(text);
+    }
+
+    static double value(const TextField* field) { return field ? numbers::toReal(field->text()) : 0; }
+
+    static void recompute(Window1& w) { w.paivitakoot(w.PagePanel1()->value()); }
+
+    static void clearFocusRecord(Window1& w)
+    {
+        w.focusnimi.clear();
+        w.focusindeksi = -1;
+    }
+
+    // The custom sizes as this window's list holds them (the application's
+    // store, mirrored into every open main window).
+    static QList<CustomSheetSize> customSizes(const Window1& w)
+    {
+        QList<CustomSheetSize> sizes;
+        const ListBox* list = w.arkkimittataulu();
+        for (int row = 0; row < list->rowCount(); ++row)
+            sizes.append({list->cell(row, 0), list->cell(row, 1), list->cell(row, 2), list->cell(row, 3),
+                list->cell(row, 4)});
+        return sizes;
+    }
+
+    // The chosen sheet in the unit in force, 0 by 0 when no size is chosen.
+    static geometry::SheetSize chosenSheet(const Window1& w)
+    {
+        return geometry::sheetSize(w.puJarjestelma()->listIndex(), w.puJarjKoko()->listIndex(),
+            App().mitattuumina, customSizes(w));
+    }
+
+    static void setSheet(Window1& w, geometry::SheetSize sheet)
+    {
+        w.painoarkinleveys = sheet.width;
+        w.painoarkinkorkeus = sheet.height;
+    }
+
+    // One run of the page-size computation of model `tab`.
+    static void run(Window1& w, std::int64_t tab)
+    {
+        Guard::Run run(w.m_guard);
+        w.rekursiokierrosnumero = w.m_guard.counter();
+        switch (run.action()) {
+        case Guard::Action::Skip:
+            return;
+        case Guard::Action::Overflow:
+            reportOverflow(w, tab);
+            return;
+        case Guard::Action::ResetMargin: {
+            write(w.margi(int(tab)), QStringLiteral("0"));
+            Guard::BackOff backOff(w.m_guard);
+            w.paivitakoot(tab);
+            return;
+        }
+        case Guard::Action::Compute:
+            break;
+        }
+        try {
+            compute(w, tab);
+        } catch (...) {
+            // A failure in the computation leaves the fields as they stand.
+        }
+    }
+
+    static void compute(Window1& w, std::int64_t tab)
+    {
+        const int t = int(tab);
+        if (w.puJarjKoko()->listIndex() < 0) {
+            write(w.leve(t), QString());
+            write(w.korke(t), QString());
+            return;
+        }
+        const auto page = geometry::largestPage(tab, w.painoarkinleveys, w.painoarkinkorkeus,
+            value(w.margi(t)), value(w.karhe(t)), App().sheetMargins());
+        if (!page)
+            return;
+        write(w.leve(t), geometry::sizeText(page->width));
+        write(w.korke(t), geometry::sizeText(page->height));
+    }
+
+    // Runs nested too deep: tell the user and empty the lengths that drove
+    // them. Runs that the emptying starts do nothing.
+    static void reportOverflow(Window1& w, std::int64_t tab)
+    {
+        const int t = int(tab);
+        desktop().message(&w, geometry::overflowMessage(w.m_guard.counter()));
+        write(w.margi(t), QString());
+        write(w.korke(t), QString());
+        write(w.leve(t), QString());
+        write(w.arkinmargiBot(), QString());
+        write(w.arkinmargiLe(), QString());
+        write(w.arkinmargiRi(), QString());
+        write(w.arkinmargiTop(), QString());
+    }
+
+    // A sheet margin field's text changed: hold it within a tenth of the
+    // sheet side it is measured along, store it, and recompute the page on
+    // show when the user is editing this field.
+    static void sheetMarginChange(Window1& w, TextField* field, double side, double AppSettings::*setting)
+    {
+        if (!w.onkokonaanauki)
+            return;
+        if (const geometry::Rewrite rewrite = geometry::clampSheetMargin(field->text(), w.tuumiksijostarvitaan(side)))
+            field->setText(*rewrite);
+        App().*setting = value(field);
+        if (w.focusnimi == field->name())
+            recompute(w);
+    }
+
+    static void focusGained(Window1& w, const TextField* field, std::int64_t index)
+    {
+        w.focusnimi = field->name();
+        w.focusindeksi = index;
+    }
+
+    // Rewrites every length of `w` in the unit now in force: the sheet read
+    // again from the tables, the sheet margins, page margins and milling
+    // allowances converted from their texts, then the page on show
+    // recomputed.
+    static void convertToUnitInForce(Window1& w)
+    {
+        // No field keeps the focus, so no write below counts as the user's.
+        w.setFocus();
+        clearFocusRecord(w);
+        const bool inches = App().mitattuumina;
+        const geometry::SheetSize sheet = chosenSheet(w);
+        setSheet(w, sheet);
+
+        geometry::LengthTexts before;
+        TextField* const sheetMargins[4] = {w.arkinmargiBot(), w.arkinmargiLe(), w.arkinmargiRi(), w.arkinmargiTop()};
+        for (int i = 0; i < 4; ++i)
+            before.sheetMargins[i] = sheetMargins[i]->text();
+        for (int t = 0; t < 5; ++t) {
+            before.pageMargins[t] = w.margi(t)->text();
+            before.millingAllowances[t] = w.karhe(t)->text();
+        }
+        const geometry::LengthTexts after = geometry::convertLengths(before, inches, sheet);
+
+        // Each sheet margin is stored again, also where its text stays: the
+        // shared margins end as the window converted last shows them.
+        for (int i = 0; i < 4; ++i)
+            rewrite(sheetMargins[i], after.sheetMargins[i]);
+        {
+            // The page sizes still show the old unit: the converted margins
+            // fitted before and are taken as they come.
+            const bool wasSwitching = w.m_unitSwitching;
+            w.m_unitSwitching = true;
+            for (int t = 0; t < 5; ++t) {
+                write(w.margi(t), after.pageMargins[t]);
+                write(w.karhe(t), after.millingAllowances[t]);
+            }
+            w.m_unitSwitching = wasSwitching;
+        }
+        recompute(w);
+    }
+};
+
+// ---- Page margin, milling allowance and page size fields ----------------------
 
 void Window1::margi_Open(int index)
 {
     margi(index)->setMask(QStringLiteral("9999.9999"));
 }
 
-void Window1::margi_LostFocus(int) {}
-void Window1::margi_GotFocus(int) {}
-void Window1::margi_TextChange(int) {}
+void Window1::margi_LostFocus(int)
+{
+    Window1Geometry::clearFocusRecord(*this);
+}
+
+void Window1::margi_GotFocus(int index)
+{
+    Window1Geometry::focusGained(*this, margi(index), index);
+    vanhamargi = Window1Geometry::value(margi(index));
+}
+
+// The page margin stays between 0 and the margin at which the page's height
+// or width would reach 0 (reckoned from the sizes shown, computed with the
+// remembered margin).
+void Window1::margi_TextChange(int index)
+{
+    if (!onkokonaanauki)
+        return;
+    TextField* field = margi(index);
+    if (!m_unitSwitching) {
+        const double limit = geometry::pageMarginLimit(Window1Geometry::value(korke(index)),
+            Window1Geometry::value(leve(index)), vanhamargi);
+        if (const geometry::Rewrite rewrite = geometry::clampPageMargin(field->text(), limit))
+            field->setText(*rewrite);
+    }
+    if (focusnimi == QLatin1String("margi"))
+        Window1Geometry::recompute(*this);
+    vanhamargi = Window1Geometry::value(field);
+}
 
 bool Window1::margi_KeyDown(int, const QString&)
 {
@@ -32,9 +256,26 @@ bool Window1::karhe_KeyDown(int, const QString&)
     return false;
 }
 
-void Window1::karhe_LostFocus(int) {}
-void Window1::karhe_GotFocus(int) {}
-void Window1::karhe_TextChange(int) {}
+void Window1::karhe_LostFocus(int)
+{
+    Window1Geometry::clearFocusRecord(*this);
+}
+
+void Window1::karhe_GotFocus(int index)
+{
+    Window1Geometry::focusGained(*this, karhe(index), index);
+}
+
+// The milling allowance stays between 0 and 25.4 mm (1 inch), also before
+// the window is fully open.
+void Window1::karhe_TextChange(int index)
+{
+    TextField* field = karhe(index);
+    if (const geometry::Rewrite rewrite = geometry::clampMillingAllowance(field->text(), App().mitattuumina))
+        field->setText(*rewrite);
+    if (focusnimi == QLatin1String("karhe"))
+        Window1Geometry::recompute(*this);
+}
 
 // The largest page size is a result: the user reads it and does not type it.
 void Window1::korke_Open(int index)
@@ -42,94 +283,242 @@ void Window1::korke_Open(int index)
     korke(index)->setReadOnly(true);
 }
 
-void Window1::korke_LostFocus(int) {}
-void Window1::korke_GotFocus(int) {}
+void Window1::korke_LostFocus(int)
+{
+    Window1Geometry::clearFocusRecord(*this);
+}
+
+void Window1::korke_GotFocus(int index)
+{
+    Window1Geometry::focusGained(*this, korke(index), index);
+    arkkialkuluku = Window1Geometry::value(korke(index));
+}
+
+// Only the computation writes the page sizes, so a new text asks for nothing.
 void Window1::korke_TextChange(int) {}
+
 void Window1::leve_Open(int index)
 {
     leve(index)->setReadOnly(true);
 }
 
-void Window1::leve_LostFocus(int) {}
-void Window1::leve_GotFocus(int) {}
+void Window1::leve_LostFocus(int)
+{
+    Window1Geometry::clearFocusRecord(*this);
+}
+
+void Window1::leve_GotFocus(int index)
+{
+    Window1Geometry::focusGained(*this, leve(index), index);
+    arkkialkuluku = Window1Geometry::value(leve(index));
+}
+
 void Window1::leve_TextChange(int) {}
+
+// ---- The hidden size-name pop-up ----------------------------------------------------
 
 void Window1::puArkkikoot_GotFocus() {}
 void Window1::puArkkikoot_Open() {}
 void Window1::puArkkikoot_Change() {}
 
-void Window1::arkinmargiTop_LostFocus() {}
-void Window1::arkinmargiTop_GotFocus() {}
+void Window1::lisaaomatmitatvalikkoon()
+{
+    PopupMenu* menu = puArkkikoot();
+    menu->removeAllRows();
+    menu->addRows(geometry::hiddenSizeNames(Window1Geometry::customSizes(*this)));
+}
+
+// ---- Sheet margin fields ----------------------------------------------------------------
+
+void Window1::arkinmargiTop_LostFocus()
+{
+    Window1Geometry::clearFocusRecord(*this);
+}
+
+void Window1::arkinmargiTop_GotFocus()
+{
+    Window1Geometry::focusGained(*this, arkinmargiTop(), -1);
+}
 
 bool Window1::arkinmargiTop_KeyDown(const QString&)
 {
     return false;
 }
 
-void Window1::arkinmargiTop_TextChange() {}
+void Window1::arkinmargiTop_TextChange()
+{
+    Window1Geometry::sheetMarginChange(*this, arkinmargiTop(), painoarkinkorkeus, &AppSettings::arkintopmargi);
+}
 
 bool Window1::arkinmargiBot_KeyDown(const QString&)
 {
     return false;
 }
 
-void Window1::arkinmargiBot_LostFocus() {}
-void Window1::arkinmargiBot_GotFocus() {}
-void Window1::arkinmargiBot_TextChange() {}
+void Window1::arkinmargiBot_LostFocus()
+{
+    Window1Geometry::clearFocusRecord(*this);
+}
+
+void Window1::arkinmargiBot_GotFocus()
+{
+    Window1Geometry::focusGained(*this, arkinmargiBot(), -1);
+}
+
+void Window1::arkinmargiBot_TextChange()
+{
+    Window1Geometry::sheetMarginChange(*this, arkinmargiBot(), painoarkinkorkeus, &AppSettings::arkinbottommargi);
+}
 
 bool Window1::arkinmargiLe_KeyDown(const QString&)
 {
     return false;
 }
 
-void Window1::arkinmargiLe_LostFocus() {}
-void Window1::arkinmargiLe_GotFocus() {}
-void Window1::arkinmargiLe_TextChange() {}
+void Window1::arkinmargiLe_LostFocus()
+{
+    Window1Geometry::clearFocusRecord(*this);
+}
+
+void Window1::arkinmargiLe_GotFocus()
+{
+    Window1Geometry::focusGained(*this, arkinmargiLe(), -1);
+}
+
+void Window1::arkinmargiLe_TextChange()
+{
+    Window1Geometry::sheetMarginChange(*this, arkinmargiLe(), painoarkinleveys, &AppSettings::arkinvasenmargi);
+}
 
 bool Window1::arkinmargiRi_KeyDown(const QString&)
 {
     return false;
 }
 
-void Window1::arkinmargiRi_LostFocus() {}
-void Window1::arkinmargiRi_GotFocus() {}
-void Window1::arkinmargiRi_TextChange() {}
+void Window1::arkinmargiRi_LostFocus()
+{
+    Window1Geometry::clearFocusRecord(*this);
+}
+
+void Window1::arkinmargiRi_GotFocus()
+{
+    Window1Geometry::focusGained(*this, arkinmargiRi(), -1);
+}
+
+void Window1::arkinmargiRi_TextChange()
+{
+    Window1Geometry::sheetMarginChange(*this, arkinmargiRi(), painoarkinleveys, &AppSettings::arkinoikeamargi);
+}
+
+// ---- Sheet series and size ----------------------------------------------------------------
 
 void Window1::pumittayksikot_GotFocus() {}
-void Window1::pumittayksikot_Change() {}
+
+void Window1::pumittayksikot_Change()
+{
+    mittaYksikonVaihto(pumittayksikot()->listIndex() == 1);
+}
+
 void Window1::puJarjestelma_GotFocus() {}
 void Window1::puJarjestelma_Open() {}
-void Window1::puJarjestelma_Change() {}
+
+// A new series: its size names, none chosen yet, so no sheet and blank page
+// sizes until the user picks a size.
+void Window1::puJarjestelma_Change()
+{
+    const int series = puJarjestelma()->listIndex();
+    const QStringList names = geometry::sizeNames(series, Window1Geometry::customSizes(*this));
+    PopupMenu* sizes = puJarjKoko();
+    sizes->removeAllRows();
+    sizes->addRows(names);
+    sizes->setEnabled(!names.isEmpty());
+    Window1Geometry::setSheet(*this, {});
+    Window1Geometry::recompute(*this);
+    App().arkinkokoindeksi[0] = series;
+}
+
 void Window1::puJarjKoko_GotFocus() {}
 void Window1::puJarjKoko_Open() {}
-void Window1::puJarjKoko_Change() {}
-void Window1::BevelButton1_Action() {}
 
-void Window1::paivitakoot(std::int64_t) {}
-
-double Window1::millittuumiksi(double)
+void Window1::puJarjKoko_Change()
 {
-    return 0;
+    const int row = puJarjKoko()->listIndex();
+    Window1Geometry::setSheet(*this, Window1Geometry::chosenSheet(*this));
+    Window1Geometry::recompute(*this);
+    App().arkinkokoindeksi[1] = row;
+    for (QWidget* window : App().windows()) {
+        if (auto* browser = qobject_cast<arkkikokoikkuna*>(window))
+            browser->paivitaNykyinenArkki();
+    }
 }
 
-double Window1::tuumatmilleiksi(double)
+// "Show": one more size browser for this window.
+void Window1::BevelButton1_Action()
 {
-    return 0;
+    auto* browser = new arkkikokoikkuna;
+    browser->IsantaIkkuna = this;
+    browser->show();
 }
 
-double Window1::millituumalaatumuunnos(double)
+// ---- Largest page size ------------------------------------------------------------------
+
+void Window1::paivitakoot(std::int64_t tab)
 {
-    return 0;
+    Window1Geometry::run(*this, tab);
+    rekursiokierrosnumero = m_guard.counter();
 }
 
-void Window1::lisaaomatmitatvalikkoon() {}
+// ---- Units ----------------------------------------------------------------------------------
 
-double Window1::tuumiksijostarvitaan(double)
+double Window1::millittuumiksi(double value)
 {
-    return 0;
+    return geometry::millittuumiksi(value);
 }
 
-void Window1::mittaYksikonVaihto(bool) {}
+double Window1::tuumatmilleiksi(double value)
+{
+    return geometry::tuumatmilleiksi(value);
+}
+
+double Window1::millituumalaatumuunnos(double value)
+{
+    return geometry::millituumalaatumuunnos(value, App().mitattuumina);
+}
+
+double Window1::tuumiksijostarvitaan(double value)
+{
+    return value;
+}
+
+// The unit is shared by every window, so every open main window is
+// converted, this one last. The shared sheet margins are converted too, so
+// that they are right also when no main window is fully open to store its
+// converted fields; a fully open window's fields then store them again.
+void Window1::mittaYksikonVaihto(bool inches)
+{
+    setFocus();
+    const bool was = App().mitattuumina;
+    App().mitattuumina = inches;
+    if (was == inches)
+        return;
+
+    const geometry::SheetMargins margins = geometry::convertedSheetMargins(App().sheetMargins(), inches);
+    App().arkintopmargi = margins.top;
+    App().arkinbottommargi = margins.bottom;
+    App().arkinvasenmargi = margins.left;
+    App().arkinoikeamargi = margins.right;
+
+    QList<QPointer<Window1>> order;
+    for (Window1* w : App().mainWindows()) {
+        if (w != this)
+            order.append(w);
+    }
+    order.append(this);
+    for (const QPointer<Window1>& w : order) {
+        if (w)
+            Window1Geometry::convertToUnitInForce(*w);
+    }
+}
 
 double Window1::arkinKoko(std::int64_t series, std::int64_t index, bool longSide, bool inches)
 {

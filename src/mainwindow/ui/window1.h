@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/recomputeguard.h"
 #include "mainwindow/ui/controls.h"
 #include "shell/ui/menuitemaccessors.h"
 
@@ -390,6 +391,13 @@ public:
 
 private:
     double arkinKoko(std::int64_t series, std::int64_t index, bool longSide, bool inches); // geometry
+
+    // Geometry state (window1_geometry.cpp): the re-entry guard of
+    // paivitakoot (rekursiokierrosnumero shows its counter) and whether the
+    // unit switch is rewriting this window's lengths.
+    friend class Window1Geometry;
+    geometry::RecomputeGuard m_guard;
+    bool m_unitSwitching = false;
 
 public:
     // ---- Introspection for the layout's tests and tools ----------------------------

@@ -18,6 +18,11 @@ arkkikokoikkuna::~arkkikokoikkuna()
     App().unregisterWindow(this);
 }
 
+// The browser shows no sheet yet, so there is nothing to bring up to date.
+void arkkikokoikkuna::paivitaNykyinenArkki()
+{
+}
+
 void arkkikokoikkuna::AddMenuHandlers()
 {
     menucommands::AddMenuHandler(this, QStringLiteral("FileClose"), [this] { return _FileClose_Action(); });

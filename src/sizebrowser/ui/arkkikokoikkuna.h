@@ -24,6 +24,10 @@ public:
     // browser is shown.
     QPointer<Window1> IsantaIkkuna;
 
+    // Brings the display in line with the host's current series and size.
+    // Every main window calls it on every open browser after a size change.
+    virtual void paivitaNykyinenArkki();
+
     // Registers the window's menu command: File > Close.
     void AddMenuHandlers();
     // Closes this browser; returns false.
