@@ -310,12 +310,8 @@ TEST_F(MainWindowSettings, AppliedBindingAndPageCountRenumberThePage)
     EXPECT_EQ(labels, (QStringList{"1", "11", "12", "2"}));
 }
 
-// The tests below wait for the sheet series, size and margin handlers: the
-// series fills the size pop-up, a size sets the sheet, the margin fields and
-// the milling allowance field hold their values within their limits.
-
-// Waits for puJarjestelma_Change and puJarjKoko_Change.
-TEST_F(MainWindowSettings, DISABLED_TheSizeIsChosenAmongTheSizesOfTheStoredSeries)
+// The series fills the size pop-up and a size sets the sheet.
+TEST_F(MainWindowSettings, TheSizeIsChosenAmongTheSizesOfTheStoredSeries)
 {
     App().arkinkokoindeksi = {3, 7}; // ISO RA has 5 sizes
     Window1* w = openWindow();
@@ -342,13 +338,13 @@ TEST_F(MainWindowSettings, DISABLED_TheSizeIsChosenAmongTheSizesOfTheStoredSerie
     EXPECT_EQ(other->painoarkinleveys, 0);
 }
 
-// Waits for puJarjKoko_Change (the sheet's dimensions) and
-// arkinmargiTop_TextChange (the limit of a tenth of the sheet).
-TEST_F(MainWindowSettings, DISABLED_AtTheFirstActivationStoredMarginsStandAsStored)
+// A sheet margin is held to a tenth of the sheet once the window is fully open.
+TEST_F(MainWindowSettings, AtTheFirstActivationStoredMarginsStandAsStored)
 {
-    App().arkinkokoindeksi = {0, 4}; // A4, 210 x 297
+    App().arkinkokoindeksi = {0, 6}; // A4, 210 x 297
     App().arkintopmargi = 50;        // above a tenth of 297
     Window1* w = openWindow();
+    ASSERT_EQ(w->puJarjKoko()->text(), "A4");
     EXPECT_EQ(w->arkinmargiTop()->text(), "50");
     EXPECT_EQ(App().arkintopmargi, 50);
     // Once fully open the field's limit holds.
@@ -359,8 +355,8 @@ TEST_F(MainWindowSettings, DISABLED_AtTheFirstActivationStoredMarginsStandAsStor
     EXPECT_EQ(App().arkintopmargi, 29.7);
 }
 
-// Waits for karhe_TextChange (the milling allowance's limit).
-TEST_F(MainWindowSettings, DISABLED_AnAppliedMillingAllowanceIsHeldToItsLimit)
+// The milling allowance field holds an applied value to its limit.
+TEST_F(MainWindowSettings, AnAppliedMillingAllowanceIsHeldToItsLimit)
 {
     App().muistaPagePanelArvot = true;
     auto* w = new Window1;
