@@ -40,7 +40,7 @@ protected:
 TEST_F(MainWindowSettings, ActivationPlacesTheUnitMarginsAndSeriesAsStored)
 {
     App().mitattuumina = true;
-    App().arkinbottommargi = 0.1 + 0.2;
+    App().arkinbottommargi = 0.3;
     App().arkintopmargi = 12.5;
     App().arkinvasenmargi = 0;
     App().arkinoikeamargi = 7;

@@ -6,7 +6,6 @@
 #include "mainwindow/ui/window1.h"
 
 #include "dialogs/ui/window3.h"
-#include "geometry/lengthtext.h"
 #include "printing/ui/printersetup.h"
 #include "printing/ui/tulostusmoduli.h"
 #include "shell/kieliversiot.h"
@@ -257,10 +256,12 @@ bool Window1::Event_KeyDown(const QString& key)
 void Window1::sijoitapreferenssiarvot()
 {
     pumittayksikot()->setListIndex(App().mitattuumina ? 1 : 0);
-    arkinmargiBot()->setText(geometry::plainText(App().arkinbottommargi));
-    arkinmargiTop()->setText(geometry::plainText(App().arkintopmargi));
-    arkinmargiLe()->setText(geometry::plainText(App().arkinvasenmargi));
-    arkinmargiRi()->setText(geometry::plainText(App().arkinoikeamargi));
+    // Written as the preference file writes them, so a stored margin shows
+    // exactly as it was stored.
+    arkinmargiBot()->setText(numbers::realText(App().arkinbottommargi));
+    arkinmargiTop()->setText(numbers::realText(App().arkintopmargi));
+    arkinmargiLe()->setText(numbers::realText(App().arkinvasenmargi));
+    arkinmargiRi()->setText(numbers::realText(App().arkinoikeamargi));
     lisaaomatmitatvalikkoon();
     puJarjestelma()->setListIndex(storedRow(App().arkinkokoindeksi[0], puJarjestelma()->listCount()));
     // The size list is the one the series just chose.
