@@ -453,11 +453,10 @@ void Window1::puJarjKoko_Change()
 }
 
 // "Show": one more size browser for this window.
+// "Show": a new size browser for this window, as Edit > Sheet size opens.
 void Window1::BevelButton1_Action()
 {
-    auto* browser = new arkkikokoikkuna;
-    browser->IsantaIkkuna = this;
-    browser->show();
+    _EditNaytaArkkikoot_Action();
 }
 
 // ---- Largest page size ------------------------------------------------------------------

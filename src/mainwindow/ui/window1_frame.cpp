@@ -6,6 +6,7 @@
 #include "mainwindow/ui/window1.h"
 
 #include "dialogs/ui/window3.h"
+#include "imposition/ui/modelpage.h"
 #include "printing/ui/printersetup.h"
 #include "printing/ui/tulostusmoduli.h"
 #include "shell/kieliversiot.h"
@@ -23,37 +24,6 @@
 #include <optional>
 
 namespace {
-
-// The controls of one model page that its record in the list covers.
-struct PageRecordControls {
-    RadioButton* perfectBound;
-    RadioButton* saddleStitched;
-    PopupMenu* pageCount;
-};
-
-PageRecordControls recordControls(const Window1& w, int tab)
-{
-    switch (tab) {
-    case 0: return {w.SidontaPerakkain_4(), w.SidontaSisakkain_4(), w.sivumaara4()};
-    case 1: return {w.Sidontaperakkain_8(), w.Sidontasisakkain_8(), w.sivumaara8()};
-    case 2: return {w.Sidontaperakkain_8l(), w.Sidontasisakkain_8l(), w.sivumaara8l()};
-    case 3: return {w.Sidontaperakkain_12(), w.Sidontasisakkain_12(), w.Sivumaara12()};
-    default: return {w.Sidontaperakkain_16(), w.Sidontasisakkain_16(), w.sivumaara16()};
-    }
-}
-
-// The sheet pop-up of a model page; nullptr for a value that names no page.
-PopupMenu* sheetPopup(const Window1& w, int tab)
-{
-    switch (tab) {
-    case 0: return w.arkki4();
-    case 1: return w.arkki8();
-    case 2: return w.arkki8l();
-    case 3: return w.Arkki12();
-    case 4: return w.arkki16();
-    default: return nullptr;
-    }
-}
 
 // A stored row of a pop-up with `count` rows: a row the pop-up lacks falls
 // back to the first; a row below 0 selects none.
@@ -234,7 +204,7 @@ void Window1::Event_Close()
 // on to Qt's own handling.
 bool Window1::Event_KeyDown(const QString& key)
 {
-    PopupMenu* sheet = sheetPopup(*this, PagePanel1()->value());
+    PopupMenu* sheet = modelpage::sheetPopup(*this, PagePanel1()->value());
     if (!sheet)
         return false;
     if (key == QString(QChar(30))) {
@@ -296,9 +266,10 @@ QString Window1::luePagePanelkohtaiset()
 {
     QStringList records;
     for (int t = 0; t < 5; ++t) {
-        const PageRecordControls c = recordControls(*this, t);
-        records << QStringList{c.perfectBound->value() ? QStringLiteral("0") : QStringLiteral("1"),
-                       numbers::integerText(c.pageCount->listIndex()), margi(t)->text(), karhe(t)->text()}
+        const bool perfectBound = modelpage::perfectBoundRadio(*this, t)->value();
+        records << QStringList{perfectBound ? QStringLiteral("0") : QStringLiteral("1"),
+                       numbers::integerText(modelpage::pageCountPopup(*this, t)->listIndex()), margi(t)->text(),
+                       karhe(t)->text()}
                        .join(QLatin1Char('&'));
     }
     return records.join(kRecordSeparator);
@@ -318,14 +289,14 @@ void Window1::sijoitaPagePanekohtaiset(const QString& lista)
         const int t = int(i);
         const QStringList fields = records[i].split(QLatin1Char('&'));
         const bool perfectBound = fields.value(0) == QLatin1String("0");
-        const std::int64_t row = numbers::truncateToInteger(numbers::toReal(fields.value(1)));
+        const std::int64_t row = numbers::toInteger(fields.value(1));
         margi(t)->setText(fields.value(2));
         karhe(t)->setText(fields.value(3));
-        const PageRecordControls c = recordControls(*this, t);
-        c.perfectBound->setValue(perfectBound);
-        c.saddleStitched->setValue(!perfectBound);
-        const int last = c.pageCount->listCount() - 1;
-        c.pageCount->setListIndex(int(std::clamp<std::int64_t>(row, 0, std::max(last, 0))));
+        modelpage::perfectBoundRadio(*this, t)->setValue(perfectBound);
+        modelpage::saddleStitchedRadio(*this, t)->setValue(!perfectBound);
+        PopupMenu* pageCount = modelpage::pageCountPopup(*this, t);
+        const int last = pageCount->listCount() - 1;
+        pageCount->setListIndex(int(std::clamp<std::int64_t>(row, 0, std::max(last, 0))));
     }
 }
 
