@@ -14,6 +14,7 @@
 #include "shell/ui/app.h"
 #include "shell/ui/desktop.h"
 #include "shell/ui/menucommands.h"
+#include "shell/ui/windowplace.h"
 #include "sizebrowser/ui/arkkikokoikkuna.h"
 
 #include <QAction>
@@ -40,12 +41,6 @@ int coordinate(std::int64_t value)
 {
     constexpr std::int64_t limit = std::numeric_limits<int>::max() / 2;
     return int(std::clamp(value, -limit, limit));
-}
-
-bool onSomeScreen(const QPoint& place)
-{
-    const QList<QRect> screens = desktop().screens();
-    return std::any_of(screens.begin(), screens.end(), [&](const QRect& r) { return r.contains(place); });
 }
 
 const QChar kRecordSeparator(0x00A7); // §
@@ -149,7 +144,7 @@ void Window1::Event_Open()
     std::optional<int> left = decide(lastLeft, App().ikkunanleft, stored);
     std::optional<int> top = decide(lastTop, App().ikkunantop, stored);
     const bool fromStore = stored && (lastLeft <= 0 || lastTop <= 0);
-    if (fromStore && !onSomeScreen(QPoint(left.value_or(x()), top.value_or(y())))) {
+    if (fromStore && !windowplace::onSomeScreen(QPoint(left.value_or(x()), top.value_or(y())))) {
         left = decide(lastLeft, 0, false);
         top = decide(lastTop, 0, false);
     }
