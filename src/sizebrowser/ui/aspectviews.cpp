@@ -13,10 +13,7 @@
 
 namespace {
 
-const QColor kBlack(0x00, 0x00, 0x00);
-const QColor kGreen(0x00, 0x66, 0x00);
-const QColor kBlue(0x00, 0x00, 0x99);
-const QColor kDarkRed(0x99, 0x00, 0x00);
+using namespace browserdrawing;
 
 // One element of a view, in drawn pixels.
 struct Element {
@@ -29,10 +26,9 @@ struct Element {
 // Draws a view: the canvas cleared, names at 9 + s, the ratio lines at 10.
 void drawView(QPainter& g, const QSize& canvas, double s, const std::vector<Element>& elements)
 {
-    using namespace browserdrawing;
     g.setRenderHint(QPainter::Antialiasing, false);
     setTextSize(g, 9 + s);
-    fill(g, QRectF(0, 0, canvas.width(), canvas.height()), Qt::white);
+    fill(g, QRectF(0, 0, canvas.width(), canvas.height()), kWhite);
     bool ratios = false;
     for (const Element& e : elements) {
         setColour(g, e.colour);

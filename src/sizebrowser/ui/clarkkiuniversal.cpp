@@ -10,10 +10,7 @@
 
 namespace {
 
-const QColor kWhite(0xFF, 0xFF, 0xFF);
-const QColor kBlack(0x00, 0x00, 0x00);
-const QColor kBand(0xCC, 0xCC, 0xCC);
-const QColor kHighlight(0xAA, 0xAA, 0xAA);
+using namespace browserdrawing;
 
 // Everything the drawing needs of the series, worked out afresh at each use.
 struct SeriesPicture {
@@ -30,11 +27,6 @@ struct SeriesPicture {
     double H;
     sizebrowser::LevelShape shape(std::int64_t level) const { return sizebrowser::levelShape(level, W, H); }
 };
-
-using browserdrawing::fill;
-using browserdrawing::outline;
-using browserdrawing::setColour;
-using browserdrawing::setTextSize;
 
 void line(QPainter& g, const SeriesPicture& p, std::int64_t level)
 {
@@ -67,8 +59,8 @@ void labels(QPainter& g, const SeriesPicture& p)
 
 void bandOf(QPainter& g, const SeriesPicture& p)
 {
-    fill(g, QRectF(sizebrowser::kBand, p.H, p.W, sizebrowser::kBand), kBand);
-    fill(g, QRectF(p.W, sizebrowser::kBand, sizebrowser::kBand, p.H), kBand);
+    fill(g, QRectF(sizebrowser::kBand, p.H, p.W, sizebrowser::kBand), kShadow);
+    fill(g, QRectF(p.W, sizebrowser::kBand, sizebrowser::kBand, p.H), kShadow);
 }
 
 // The first sheet's name under the sheet and right of it, in 10 pixels.

@@ -8,6 +8,15 @@
 // pixels, so the texts keep their proportion to the pictures.
 namespace browserdrawing {
 
+// The colours of the pictures.
+inline const QColor kWhite(0xFF, 0xFF, 0xFF);
+inline const QColor kBlack(0x00, 0x00, 0x00);
+inline const QColor kShadow(0xCC, 0xCC, 0xCC);    // the band beside the sheet
+inline const QColor kHighlight(0xAA, 0xAA, 0xAA); // the piece under the pointer
+inline const QColor kGreen(0x00, 0x66, 0x00);
+inline const QColor kBlue(0x00, 0x00, 0x99);
+inline const QColor kDarkRed(0x99, 0x00, 0x00);
+
 // "Helvetica" (or what the system puts in its place) at `pixels`, rounded to
 // whole pixels.
 void setTextSize(QPainter& g, double pixels);
