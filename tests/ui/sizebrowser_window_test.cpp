@@ -298,6 +298,12 @@ TEST_F(SizeBrowser, ThePointerNamesThePieceUnderItAndLeavingNamesTheHostsSheet)
     EXPECT_EQ(info(b), "\nB0   1030 mm x 1456 mm\n");
     EXPECT_EQ(b->Canvas1()->arkkikokopaulaute, -1);
 
+    // The unit is read for every text.
+    App().mitattuumina = true;
+    pointAt(b, 300, 100);
+    EXPECT_EQ(info(b), "\nB1   28.661\" x 40.551\"\n");
+    App().mitattuumina = false;
+
     choose(w, kCanP, 2);
     EXPECT_EQ(info(b), "P3   280 mm x 430 mm");
 }

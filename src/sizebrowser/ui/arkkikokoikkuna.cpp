@@ -22,6 +22,12 @@
 
 // ---- Layout -------------------------------------------------------------------
 
+// The table names only the values that differ from a kind's defaults; GCC
+// would warn about every value left to its default.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#endif
+
 namespace {
 
 enum class Kind { PagePanel, SheetCanvas, Rectangle, Label, ListBox, AspectRectangle, PaintCanvas, PopupMenu,
