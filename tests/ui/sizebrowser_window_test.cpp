@@ -1,0 +1,406 @@
+// The size browser window, offscreen: opening from its host, the two views,
+// the series button, the custom sizes, following the host, closing with it,
+// Edit > Copy, the pointer texts and the remembered place.
+
+#include "mainwindow/ui/window1.h"
+#include "qstringprinter.h"
+#include "shell/ui/app.h"
+#include "shell/ui/menubar1.h"
+#include "shell/ui/windowplace.h"
+#include "sizebrowser/ui/arkkikokoikkuna.h"
+#include "sizebrowser/ui/browsercontrols.h"
+#include "sizebrowser/ui/clarkkiuniversal.h"
+#include "uitestsupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMouseEvent>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kIsoA = 0, kIsoB = 1, kJisB = 6, kCanP = 7, kNonMetric = 8, kCustom = 9;
+constexpr int kA3 = 5, kA4 = 6, kA10 = 12;
+
+class SizeBrowser : public uitest::FreshRunTest {
+protected:
+    static QList<arkkikokoikkuna*> browsers()
+    {
+        QList<arkkikokoikkuna*> list;
+        for (QWidget* w : App().windows())
+            if (auto* browser = qobject_cast<arkkikokoikkuna*>(w))
+                list << browser;
+        return list;
+    }
+
+    // A main window showing the sheet as a user chooses it.
+    static Window1* host(int series, int size)
+    {
+        Window1* w = uitest::openMainWindow();
+        choose(w, series, size);
+        return w;
+    }
+
+    static void choose(Window1* w, int series, int size)
+    {
+        if (w->puJarjestelma()->listIndex() == series)
+            w->puJarjestelma()->setListIndex(series == 0 ? 1 : 0);
+        w->puJarjestelma()->setListIndex(series);
+        w->puJarjKoko()->setListIndex(size);
+    }
+
+    // "Show" in the host: the browser opened, shown and activated.
+    static arkkikokoikkuna* show(Window1* host)
+    {
+        host->BevelButton1()->click();
+        uitest::settle();
+        arkkikokoikkuna* browser = browsers().last();
+        browser->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(browser));
+        return browser;
+    }
+
+    static QString info(arkkikokoikkuna* b) { return b->StaticText1()->text(); }
+
+    static void pointAt(arkkikokoikkuna* b, int x, int y)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, y), b->Canvas1()->mapToGlobal(QPointF(x, y)), Qt::NoButton,
+            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(b->Canvas1(), &move);
+    }
+
+    static void leave(arkkikokoikkuna* b)
+    {
+        QEvent leaveEvent(QEvent::Leave);
+        QCoreApplication::sendEvent(b->Canvas1(), &leaveEvent);
+    }
+
+    static QStringList column(arkkikokoikkuna* b, int c)
+    {
+        QStringList cells;
+        for (int row = 0; row < b->ListBox1()->rowCount(); ++row)
+            cells << b->ListBox1()->cell(row, c);
+        return cells;
+    }
+
+    uitest::RecordingDesktop desktop;
+};
+
+TEST_F(SizeBrowser, ShowOpensABrowserOnTheHostsSheet)
+{
+    Window1* w = host(kIsoA, kA4);
+    // Before it is shown the browser stands on ISO A's sheet view.
+    auto* fresh = new arkkikokoikkuna;
+    EXPECT_EQ(fresh->PagePanel1()->value(), 0);
+    EXPECT_TRUE(fresh->Siirtopainike(0)->value());
+    EXPECT_FALSE(fresh->Siirtopainike(1)->value());
+    EXPECT_EQ(fresh->puJarjestelma()->listIndex(), 0);
+    EXPECT_EQ(fresh->otsi(0)->text(), "");
+    fresh->close();
+
+    arkkikokoikkuna* b = show(w);
+    EXPECT_EQ(b->IsantaIkkuna, w);
+    EXPECT_EQ(b->windowTitle(), "Sheet size");
+    EXPECT_EQ(b->centralWidget()->size(), QSize(550, 461));
+    EXPECT_EQ(b->Siirtopainike(0)->text(), "Sheet");
+    EXPECT_EQ(b->Siirtopainike(1)->text(), "Table");
+    EXPECT_EQ(b->otsi(3)->text(), "x");
+    EXPECT_EQ(b->otsi(4)->text(), "Aspect Ratio");
+    EXPECT_EQ(b->Canvas1()->size(), QSize(490, 340));
+    EXPECT_EQ(b->Canvas1()->left(), 13);
+    EXPECT_EQ(b->Canvas1()->top(), 52);
+    EXPECT_EQ(b->ListBox1()->left(), 175);
+    EXPECT_EQ(b->Canvas4()->top(), 101);
+    ASSERT_EQ(b->BevelButton1()->rowCount(), 9);
+    EXPECT_EQ(b->BevelButton1()->rowText(8), "Non metric");
+    ASSERT_EQ(b->puJarjestelma()->listCount(), 10);
+    EXPECT_EQ(b->puJarjestelma()->rowText(9), "Custom");
+    EXPECT_FALSE(b->puJarjestelma()->isVisibleTo(b));
+
+    // The activation brought it to the host's sheet.
+    EXPECT_EQ(b->BevelButton1()->caption(), "ISO A");
+    EXPECT_EQ(b->Canvas1()->jarjestelmanumero, kIsoA);
+    EXPECT_TRUE(b->Canvas1()->naytaArkki);
+    EXPECT_EQ(b->Canvas1()->arkinnumero, 4);
+    EXPECT_EQ(info(b), "A4   210 mm x 297 mm\n");
+    EXPECT_EQ(b->PagePanel1()->value(), 0);
+}
+
+TEST_F(SizeBrowser, EitherViewButtonTurnsToTheOtherView)
+{
+    arkkikokoikkuna* b = show(host(kIsoA, kA4));
+    b->Siirtopainike(0)->click(); // "Sheet" on the sheet view
+    EXPECT_EQ(b->PagePanel1()->value(), 1);
+    EXPECT_FALSE(b->Siirtopainike(0)->value());
+    EXPECT_TRUE(b->Siirtopainike(1)->value());
+    EXPECT_EQ(b->ListBox1()->rowCount(), 13);
+    EXPECT_EQ(b->otsi(0)->text(), "Sheet");
+    EXPECT_EQ(b->otsi(1)->text(), "mm");
+    EXPECT_EQ(b->otsi(2)->text(), "mm");
+    EXPECT_EQ(b->ListBox1()->cell(6, 1), "210");
+
+    b->Siirtopainike(1)->click(); // "Table" on the table view
+    EXPECT_EQ(b->PagePanel1()->value(), 0);
+    EXPECT_TRUE(b->Siirtopainike(0)->value());
+    EXPECT_FALSE(b->Siirtopainike(1)->value());
+    b->Siirtopainike(1)->click();
+    EXPECT_EQ(b->PagePanel1()->value(), 1);
+    EXPECT_TRUE(b->Siirtopainike(1)->value());
+}
+
+TEST_F(SizeBrowser, TheSeriesButtonChangesTheBrowserOnly)
+{
+    Window1* w = host(kIsoA, kA4);
+    arkkikokoikkuna* b = show(w);
+    b->BevelButton1()->choose(kJisB);
+    EXPECT_EQ(b->BevelButton1()->caption(), "JIS B");
+    EXPECT_EQ(b->Canvas1()->jarjestelmanumero, kJisB);
+    EXPECT_EQ(info(b), "");
+    EXPECT_TRUE(b->Siirtopainike(0)->value());
+    EXPECT_EQ(w->puJarjestelma()->listIndex(), kIsoA);
+    EXPECT_EQ(w->puJarjKoko()->listIndex(), kA4);
+
+    // On the table view the table follows; the drawing keeps its series
+    // until the view turns back.
+    b->Siirtopainike(0)->click();
+    b->BevelButton1()->choose(kCanP);
+    EXPECT_EQ(column(b, 0), QStringList({"P1", "P2", "P3", "P4", "P5", "P6"}));
+    EXPECT_EQ(b->Canvas1()->jarjestelmanumero, kJisB);
+    b->Siirtopainike(1)->click();
+    EXPECT_EQ(b->Canvas1()->jarjestelmanumero, kCanP);
+    // Not the host's series: no refresh from the host.
+    EXPECT_EQ(b->BevelButton1()->caption(), "CAN 2-9.60M");
+
+    // Back to the host's series and the sheet view: the host's sheet again.
+    b->BevelButton1()->choose(kIsoB);
+    b->Siirtopainike(0)->click();
+    b->BevelButton1()->choose(kIsoA);
+    b->Siirtopainike(0)->click();
+    EXPECT_EQ(info(b), "A4   210 mm x 297 mm\n");
+
+    // A menu closed without a choice changes nothing.
+    b->BevelButton1()->choose(-1);
+    b->BevelButton1()->choose(9);
+    EXPECT_EQ(b->puJarjestelma()->listIndex(), kIsoA);
+}
+
+TEST_F(SizeBrowser, AHostOnItsCustomSizesTurnsTheBrowserToTheirTable)
+{
+    App().omatArkkimitatLisaaTietue("500", "700", "Poster", "19.68503937007874", "27.559");
+    Window1* w = host(kIsoA, kA4);
+    arkkikokoikkuna* b = show(w);
+    choose(w, kCustom, 0);
+    b->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(b));
+    EXPECT_EQ(b->PagePanel1()->value(), 1);
+    EXPECT_EQ(b->puJarjestelma()->listIndex(), kCustom);
+    EXPECT_FALSE(b->Siirtopainike(0)->isEnabled());
+    EXPECT_FALSE(b->Siirtopainike(1)->isEnabled());
+    EXPECT_TRUE(b->Siirtopainike(1)->value());
+    EXPECT_FALSE(b->AspectTausta(0)->isVisibleTo(b));
+    EXPECT_FALSE(b->AspectTausta(1)->isVisibleTo(b));
+    EXPECT_EQ(b->BevelButton1()->caption(), "Custom");
+    EXPECT_EQ(column(b, 0), QStringList({"Poster"}));
+    EXPECT_EQ(column(b, 1), QStringList({"500"}));
+
+    // A copied custom row is headed "Custom", not by the last standard series.
+    b->ListBox1()->selectRow(0);
+    b->_kMenuMuokkauskMenuKopioi_Action();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("Custom — Poster: 500 mm  ×  700 mm"));
+
+    App().mitattuumina = true;
+    b->taytaTaulukko(kCustom);
+    EXPECT_EQ(column(b, 1), QStringList({"19.68503937007874"}));
+    EXPECT_EQ(b->otsi(1)->text(), "inch");
+    App().mitattuumina = false;
+
+    b->BevelButton1()->choose(kIsoB);
+    EXPECT_EQ(b->PagePanel1()->value(), 1);
+    EXPECT_TRUE(b->Siirtopainike(0)->isEnabled());
+    EXPECT_TRUE(b->Siirtopainike(1)->isEnabled());
+    EXPECT_TRUE(b->AspectTausta(0)->isVisibleTo(b));
+    EXPECT_TRUE(b->AspectTausta(1)->isVisibleTo(b));
+    EXPECT_EQ(b->ListBox1()->rowCount(), 13);
+    EXPECT_EQ(b->ListBox1()->cell(0, 0), "4B0");
+}
+
+TEST_F(SizeBrowser, FourteenCustomSizesScrollInTheTable)
+{
+    for (int i = 1; i <= 14; ++i)
+        App().omatArkkimitatLisaaTietue(QString::number(100 + i), "300", QStringLiteral("Size %1").arg(i), "4", "12");
+    Window1* w = host(kIsoA, kA4);
+    arkkikokoikkuna* b = show(w);
+    choose(w, kCustom, 0);
+    b->Event_Activate();
+    uitest::settle();
+    ASSERT_EQ(b->ListBox1()->rowCount(), 14);
+    EXPECT_EQ(b->ListBox1()->verticalHeader()->defaultSectionSize(), 22);
+    QScrollBar* bar = b->ListBox1()->verticalScrollBar();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_FALSE(b->ListBox1()->horizontalScrollBar()->isVisible());
+    b->ListBox1()->scrollToBottom();
+    const QRect last = b->ListBox1()->visualRect(b->ListBox1()->model()->index(13, 0));
+    EXPECT_TRUE(b->ListBox1()->viewport()->rect().contains(last.center()));
+}
+
+TEST_F(SizeBrowser, TheHostsSizeChangeRefillsTheTableAndMovesTheMark)
+{
+    Window1* w = host(kIsoA, kA4);
+    arkkikokoikkuna* b = show(w);
+    b->Siirtopainike(0)->click();
+    b->ListBox1()->selectRow(3);
+    App().mitattuumina = true;
+    w->puJarjKoko()->setListIndex(kA3);
+    EXPECT_EQ(b->ListBox1()->cell(kA3, 1), "11.750");
+    EXPECT_TRUE(b->ListBox1()->selectedRowNumbers().isEmpty());
+    EXPECT_EQ(b->otsi(1)->text(), "inch");
+    EXPECT_EQ(b->Canvas1()->arkinnumero, 3);
+    EXPECT_EQ(info(b), "A3   11.750\" x 16.500\"\n");
+    App().mitattuumina = false;
+
+    // No size chosen in the host: no text and no sheet named.
+    b->Siirtopainike(0)->click();
+    w->puJarjKoko()->setListIndex(-1);
+    EXPECT_EQ(info(b), "");
+    leave(b);
+    EXPECT_EQ(info(b), "");
+
+    // A10 marked, then the browser on the non-metric series: the pointer
+    // leaving names nothing rather than a sheet the series does not have.
+    w->puJarjKoko()->setListIndex(kA10);
+    EXPECT_EQ(info(b), "A10   26 mm x 37 mm\n");
+    b->BevelButton1()->choose(kNonMetric);
+    pointAt(b, 100, 200);
+    EXPECT_EQ(info(b), "Broadsheet / C   432 mm x 559 mm");
+    leave(b);
+    EXPECT_EQ(info(b), "");
+    b->Canvas1()->repaint();
+}
+
+TEST_F(SizeBrowser, ThePointerNamesThePieceUnderItAndLeavingNamesTheHostsSheet)
+{
+    Window1* w = host(kJisB, 0);
+    arkkikokoikkuna* b = show(w);
+    EXPECT_EQ(info(b), "\nB0   1030 mm x 1456 mm\n");
+    pointAt(b, 300, 100);
+    EXPECT_EQ(b->Canvas1()->arkkikokopaulaute, 1);
+    EXPECT_EQ(b->Canvas1()->Xpaikka, 300);
+    EXPECT_EQ(info(b), "\nB1   728 mm x 1030 mm\n");
+    pointAt(b, 480, 330);
+    EXPECT_EQ(b->Canvas1()->arkkikokopaulaute, -1);
+    EXPECT_EQ(info(b), "");
+    leave(b);
+    EXPECT_FALSE(b->Canvas1()->kursoriOnSisalla);
+    EXPECT_EQ(info(b), "\nB0   1030 mm x 1456 mm\n");
+    EXPECT_EQ(b->Canvas1()->arkkikokopaulaute, -1);
+
+    // The unit is read for every text.
+    App().mitattuumina = true;
+    pointAt(b, 300, 100);
+    EXPECT_EQ(info(b), "\nB1   28.661\" x 40.551\"\n");
+    App().mitattuumina = false;
+
+    choose(w, kCanP, 2);
+    EXPECT_EQ(info(b), "P3   280 mm x 430 mm");
+}
+
+TEST_F(SizeBrowser, TwoHostsEachWithTheirOwnBrowser)
+{
+    Window1* a = host(kIsoA, kA4);
+    arkkikokoikkuna* ofA = show(a);
+    Window1* c = host(kCanP, 2);
+    arkkikokoikkuna* ofC = show(c);
+    EXPECT_EQ(info(ofC), "P3   280 mm x 430 mm");
+    choose(a, kIsoB, 0);
+    EXPECT_EQ(info(ofA), "4B0   2000 mm x 2828 mm\n");
+    EXPECT_EQ(ofA->Canvas1()->arkinnumero, -2);
+    EXPECT_EQ(info(ofC), "P3   280 mm x 430 mm");
+    EXPECT_EQ(ofC->BevelButton1()->caption(), "CAN 2-9.60M");
+
+    // Closing a host closes its browsers and no other.
+    ofA->Siirtopainike(0)->click();
+    show(a);
+    a->close();
+    uitest::settle();
+    EXPECT_EQ(browsers(), QList<arkkikokoikkuna*>({ofC}));
+    // File > Close closes the browser in front only.
+    ofC->FileClose()->trigger();
+    uitest::settle();
+    EXPECT_TRUE(browsers().isEmpty());
+    EXPECT_TRUE(App().windows().contains(c));
+}
+
+TEST_F(SizeBrowser, ABrowserWithoutHostActsOnNothing)
+{
+    auto* b = new arkkikokoikkuna;
+    b->Event_Activate();
+    b->paivitaNykyinenArkki();
+    b->taytaTaulukko(kCustom);
+    EXPECT_EQ(b->ListBox1()->rowCount(), 0);
+    EXPECT_EQ(b->otsi(0)->text(), "Sheet");
+    b->Siirtopainike(0)->click();
+    b->Siirtopainike(1)->click();
+    EXPECT_EQ(b->PagePanel1()->value(), 0);
+    EXPECT_EQ(b->puJarjestelma()->listIndex(), 0);
+}
+
+TEST_F(SizeBrowser, EditCopyThroughTheMenuWithTheTableFocused)
+{
+    arkkikokoikkuna* b = show(host(kIsoA, kA4));
+    b->Siirtopainike(1)->click();
+    SizeTable* table = b->ListBox1();
+    QGuiApplication::clipboard()->setText("kept");
+    table->setFocus();
+    b->kMenuMuokkauskMenuKopioi()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept"); // nothing selected
+
+    table->selectRow(kA4);
+    table->selectionModel()->select(
+        table->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ASSERT_EQ(table->selectedRowNumbers(), QList<int>({2, kA4}));
+    b->kMenuMuokkauskMenuKopioi()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+        QString::fromUtf8("ISO A — A0: 841 mm  ×  1189 mm\nISO A — A4: 210 mm  ×  297 mm"));
+
+    // The table's own Ctrl+C is the same command.
+    QGuiApplication::clipboard()->setText("kept");
+    table->clearSelection();
+    table->selectRow(kA3);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("ISO A — A3: 297 mm  ×  420 mm"));
+    EXPECT_TRUE(b->_kMenuMuokkauskMenuKopioi_Action());
+}
+
+TEST_F(SizeBrowser, TheBrowserOpensWhereTheLastOneWasLeft)
+{
+    App().aikkunatop = 120;
+    App().aikkunaleft = 40;
+    auto* b = new arkkikokoikkuna;
+    EXPECT_EQ(windowplace::contentTopLeft(*b), QPoint(40, 120));
+    b->show();
+    uitest::settle();
+    windowplace::moveContentTo(*b, QPoint(300, 200));
+    uitest::settle();
+    EXPECT_EQ(App().aikkunatop, 200);
+    EXPECT_EQ(App().aikkunaleft, 300);
+    b->close();
+    uitest::settle();
+    EXPECT_EQ(App().aikkunatop, 200);
+
+    // A stored place on no screen is not used; nor a stored top of 0.
+    desktop.screenAreas = QList<QRect>{QRect(0, 0, 1000, 800)};
+    App().aikkunatop = 200;
+    App().aikkunaleft = -800;
+    auto* off = new arkkikokoikkuna;
+    EXPECT_NE(windowplace::contentTopLeft(*off), QPoint(-800, 200));
+    App().aikkunatop = 0;
+    App().aikkunaleft = 300;
+    auto* unplaced = new arkkikokoikkuna;
+    EXPECT_NE(windowplace::contentTopLeft(*unplaced).x(), 300);
+}
+
+} // namespace
