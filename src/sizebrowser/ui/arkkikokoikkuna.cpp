@@ -23,6 +23,21 @@ void arkkikokoikkuna::paivitaNykyinenArkki()
 {
 }
 
+// The browser has no panel, series menu or table yet.
+PagePanel* arkkikokoikkuna::PagePanel1() const
+{
+    return nullptr;
+}
+
+PopupMenu* arkkikokoikkuna::puJarjestelma() const
+{
+    return nullptr;
+}
+
+void arkkikokoikkuna::taytaTaulukko(std::int64_t)
+{
+}
+
 void arkkikokoikkuna::AddMenuHandlers()
 {
     menucommands::AddMenuHandler(this, QStringLiteral("FileClose"), [this] { return _FileClose_Action(); });

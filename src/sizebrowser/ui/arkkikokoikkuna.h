@@ -4,7 +4,10 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <cstdint>
 
+class PagePanel;
+class PopupMenu;
 class Window1;
 
 // The sheet-size browser. A main window opens any number of them, each for
@@ -27,6 +30,13 @@ public:
     // Brings the display in line with the host's current series and size.
     // Every main window calls it on every open browser after a size change.
     virtual void paivitaNykyinenArkki();
+
+    // The two-page panel: page 0 the sheet view, page 1 the size table.
+    PagePanel* PagePanel1() const;
+    // The series shown (row 9: the custom sizes).
+    PopupMenu* puJarjestelma() const;
+    // Refills the size table with the sizes of a series.
+    void taytaTaulukko(std::int64_t series);
 
     // Registers the window's menu command: File > Close.
     void AddMenuHandlers();
