@@ -270,6 +270,14 @@ BevelButton::BevelButton(QWidget* parent)
     connect(this, &QAbstractButton::clicked, this, [this] { fire(ControlEvent::Action); });
 }
 
+PushButton::PushButton(QWidget* parent)
+    : QPushButton(parent)
+    , Control(this)
+{
+    setAutoDefault(false);
+    connect(this, &QAbstractButton::clicked, this, [this] { fire(ControlEvent::Action); });
+}
+
 // ---- Canvas -----------------------------------------------------------------
 
 Canvas::Canvas(QWidget* parent)
@@ -330,6 +338,7 @@ ListBox::ListBox(int columns, QWidget* parent)
     setColumnCount(columns);
     setHeaderHidden(true);
     setRootIsDecorated(false);
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { fire(ControlEvent::Change); });
 }
 
 void ListBox::addRow(const QString& text)
