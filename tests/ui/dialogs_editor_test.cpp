@@ -7,7 +7,7 @@
 #include "shell/numbers.h"
 #include "shell/ui/app.h"
 #include "shell/ui/menucommands.h"
-#include "uitestsupport.h"
+#include "dialogtest.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -18,21 +18,8 @@ namespace {
 
 using menucommands::dispatch;
 
-class CustomSizesEditor : public uitest::FreshRunTest {
+class CustomSizesEditor : public uitest::DialogTest {
 protected:
-    void SetUp() override
-    {
-        uitest::FreshRunTest::SetUp();
-        App()._ApplicationAddMenuHandlers();
-    }
-
-    static void activate(QWidget* w)
-    {
-        w->activateWindow();
-        uitest::settle();
-        ASSERT_TRUE(w->isActiveWindow());
-    }
-
     // Two sizes in the store, as a start with a preference file gives them.
     static void storeTwoSizes()
     {
@@ -40,15 +27,7 @@ protected:
         App().omatArkkimitatLisaaTietue("500", "700", "Poster", "19.68503937", "27.5590551181");
     }
 
-    static QList<Window3*> editors()
-    {
-        QList<Window3*> found;
-        for (QWidget* w : App().windows()) {
-            if (auto* e = qobject_cast<Window3*>(w))
-                found.append(e);
-        }
-        return found;
-    }
+    static QList<Window3*> editors() { return openWindows<Window3>(); }
 
     // The editor that the host's menu command brings up, activated.
     static Window3* openEditor(Window1* host)
@@ -94,8 +73,6 @@ protected:
     {
         editor->ListBox1()->topLevelItem(row)->setSelected(true);
     }
-
-    uitest::RecordingDesktop desktop;
 };
 
 TEST_F(CustomSizesEditor, OpensWithTheSizesInTheUnitInForceAndTheLayoutOfTheWindow)
@@ -119,6 +96,10 @@ TEST_F(CustomSizesEditor, OpensWithTheSizesInTheUnitInForceAndTheLayoutOfTheWind
     EXPECT_EQ(editor->PushButton1()->text(), "Add");
     EXPECT_EQ(editor->PushButton2()->text(), "Remove");
     EXPECT_EQ(editor->PushButton3()->text(), "Close");
+
+    const QList<QWidget*> order = {editor->nimi(), editor->leveys(), editor->korkeus(), editor->ListBox1(),
+        editor->PushButton1(), editor->PushButton2(), editor->PushButton3()};
+    EXPECT_EQ(tabOrder(order), order);
 
     // A later activation lists nothing twice and keeps the edits.
     add(editor, "Extra", "1", "2");

@@ -6,7 +6,7 @@
 #include "mainwindow/ui/window1.h"
 #include "shell/ui/app.h"
 #include "shell/ui/menucommands.h"
-#include "uitestsupport.h"
+#include "dialogtest.h"
 
 #include <QTest>
 #include <functional>
@@ -17,30 +17,9 @@ namespace {
 
 using menucommands::dispatch;
 
-class PreferencesWindow : public uitest::FreshRunTest {
+class PreferencesWindow : public uitest::DialogTest {
 protected:
-    void SetUp() override
-    {
-        uitest::FreshRunTest::SetUp();
-        App()._ApplicationAddMenuHandlers();
-    }
-
-    static void activate(QWidget* w)
-    {
-        w->activateWindow();
-        uitest::settle();
-        ASSERT_TRUE(w->isActiveWindow());
-    }
-
-    static QList<Window4*> open()
-    {
-        QList<Window4*> found;
-        for (QWidget* w : App().windows()) {
-            if (auto* p = qobject_cast<Window4*>(w); p && p->isVisible())
-                found.append(p);
-        }
-        return found;
-    }
+    static QList<Window4*> open() { return openWindows<Window4>(); }
 
     // The window the Preferences command shows.
     static Window4* preferences()
@@ -63,8 +42,6 @@ protected:
         }
         return shown;
     }
-
-    uitest::RecordingDesktop desktop;
 };
 
 TEST_F(PreferencesWindow, OpensWithTheSettingsInForce)
@@ -107,6 +84,10 @@ TEST_F(PreferencesWindow, OpensWithTheSettingsInForce)
     EXPECT_EQ(w->PBPref(1)->text(), "OK");
     EXPECT_TRUE(w->PBPref(1)->isDefault());
     EXPECT_EQ(w->MuistaPPArvot()->text(), "Remember Page marginals and Page numbers");
+    // Tab: the side names, the check box, Cancel, OK, then "inch" and "mm".
+    const QList<QWidget*> order = {w->Nimitys(0), w->Nimitys(1), w->Nimitys(2), w->MuistaPPArvot(), w->PBPref(0),
+        w->PBPref(1), w->rbmitat(1), w->rbmitat(0)};
+    EXPECT_EQ(tabOrder(order), order);
     // Fixed in size, with the content area below the menu bar.
     EXPECT_EQ(w->centralWidget()->size(), QSize(322, 284));
     EXPECT_EQ(w->minimumSize(), w->maximumSize());

@@ -95,18 +95,14 @@ void Controls::make(const Row& row)
         list->viewport()->installEventFilter(this);
         break;
     }
-    case Kind::PushButton: static_cast<PushButton*>(control)->setText(caption); break;
     case Kind::GroupBox: static_cast<GroupBox*>(control)->setTitle(caption); break;
-    case Kind::RadioButton: {
-        auto* radio = static_cast<RadioButton*>(control);
-        radio->setText(caption);
-        radio->setValue(row.value);
-        break;
-    }
+    case Kind::PushButton:
+    case Kind::RadioButton:
     case Kind::CheckBox: {
-        auto* check = static_cast<CheckBox*>(control);
-        check->setText(caption);
-        check->setValue(row.value);
+        auto* button = static_cast<QAbstractButton*>(widget);
+        button->setText(caption);
+        if (row.kind != Kind::PushButton)
+            button->setChecked(row.value);
         break;
     }
     }
@@ -143,14 +139,7 @@ void Controls::orderFocus() const
 {
     std::vector<QWidget*> order;
     appendFocus(m_content, order);
-    QWidget* previous = nullptr;
-    for (QWidget* widget : order) {
-        if (!(widget->focusPolicy() & Qt::TabFocus))
-            continue;
-        if (previous)
-            QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
+    chainFocus(order);
 }
 
 void Controls::appendFocus(const QWidget* parent, std::vector<QWidget*>& order) const

@@ -82,6 +82,18 @@ bool Control::fireKeyDown(const QString& key) const
     return m_keyDown ? m_keyDown(key) : false;
 }
 
+void chainFocus(const std::vector<QWidget*>& order)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* widget : order) {
+        if (!(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
 QString keyText(const QKeyEvent* event)
 {
     auto ch = [](int code) { return QString(QChar(code)); };

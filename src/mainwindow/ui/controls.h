@@ -34,6 +34,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 enum class ControlEvent { Open, Change, Action, GotFocus, LostFocus, TextChange };
 constexpr int kControlEventCount = 6;
@@ -90,6 +91,10 @@ private:
     std::array<std::function<void()>, kControlEventCount> m_handlers;
     std::function<bool(const QString&)> m_keyDown;
 };
+
+// Makes the Tab key go through the widgets in the order given, passing over
+// those that take no focus by Tab.
+void chainFocus(const std::vector<QWidget*>& order);
 
 class QKeyEvent;
 // The text of a key press as the KeyDown handlers receive it: the typed text,
