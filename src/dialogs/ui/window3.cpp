@@ -12,6 +12,12 @@
 
 #include <QCloseEvent>
 
+// The layout table names only the values that differ from the defaults;
+// GCC would warn about every value left to its default.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#endif
+
 namespace {
 
 using customsizeedit::ListRow;

@@ -12,6 +12,12 @@
 
 QPointer<Window4> Window4::s_implicit;
 
+// The layout table names only the values that differ from the defaults;
+// GCC would warn about every value left to its default.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#endif
+
 namespace {
 
 // The layout: content area 322 x 284, not resizable. Each radio group lies
