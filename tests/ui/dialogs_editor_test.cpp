@@ -365,6 +365,48 @@ TEST_F(CustomSizesEditor, TheHostsSizeMenuKeepsItsSizeByName)
     }
 }
 
+// A main window that shows the custom series offers the new sizes at once
+// and keeps its chosen size by name, so no row names another size.
+TEST_F(CustomSizesEditor, MainWindowsShowingTheCustomSeriesKeepTheirSizeByName)
+{
+    storeTwoSizes();
+    Window1* onPoster = uitest::openMainWindow();
+    Window1* onLetterhead = uitest::openMainWindow();
+    Window1* onIsoA = uitest::openMainWindow();
+    for (Window1* w : {onPoster, onLetterhead})
+        w->puJarjestelma()->setListIndex(9);
+    onPoster->puJarjKoko()->setListIndex(1);
+    onLetterhead->puJarjKoko()->setListIndex(0);
+    onIsoA->puJarjKoko()->setListIndex(6);
+    const double isoAWidth = onIsoA->painoarkinleveys;
+    ASSERT_EQ(onPoster->painoarkinleveys, 500);
+
+    Window3* editor = openEditor(onPoster);
+    select(editor, 0);
+    editor->PushButton2()->click();
+    add(editor, "Wide", "900", "600");
+    editor->close();
+    uitest::settle();
+
+    EXPECT_EQ(onPoster->puJarjKoko()->listCount(), 2);
+    EXPECT_EQ(onPoster->puJarjKoko()->listIndex(), 0);
+    EXPECT_EQ(onPoster->puJarjKoko()->text(), "Poster");
+    EXPECT_EQ(onPoster->painoarkinleveys, 500);
+    EXPECT_EQ(onPoster->painoarkinkorkeus, 700);
+    // The size chosen is gone: none is chosen, and no sheet.
+    EXPECT_EQ(onLetterhead->puJarjKoko()->rowText(1), "Wide");
+    EXPECT_EQ(onLetterhead->puJarjKoko()->listIndex(), -1);
+    EXPECT_EQ(onLetterhead->painoarkinleveys, 0);
+    EXPECT_EQ(onLetterhead->leve(onLetterhead->PagePanel1()->value())->text(), "");
+    // A window on a standard series is left alone.
+    EXPECT_EQ(onIsoA->puJarjKoko()->listIndex(), 6);
+    EXPECT_EQ(onIsoA->painoarkinleveys, isoAWidth);
+    // The host's choice is the one stored, so it stands at its activation.
+    EXPECT_EQ(App().arkinkokoindeksi[1], 0);
+    activate(onPoster);
+    EXPECT_EQ(onPoster->puJarjKoko()->text(), "Poster");
+}
+
 TEST_F(CustomSizesEditor, QuitWithTheEditorOpenKeepsItsSizesForTheNextStart)
 {
     uitest::PreferenceFolder prefs;

@@ -1,6 +1,7 @@
 #include "dialogs/ui/window3.h"
 
 #include "dialogs/customsizeedit.h"
+#include "geometry/sheetchoice.h"
 #include "mainwindow/ui/window1.h"
 #include "shell/customsizes.h"
 #include "shell/kieliversiot.h"
@@ -44,6 +45,24 @@ void showRow(ListBox* list, int row, bool inches)
     const ListRow shown = customsizeedit::listedRow(sizeOfRow(list, row), inches);
     list->setCell(row, 1, shown.width);
     list->setCell(row, 2, shown.height);
+}
+
+// A main window that shows the custom series lists the new sizes and keeps
+// the size chosen in it by its name; with that size gone none is chosen.
+// Either way its sheet and page sizes are worked out again.
+void relistCustomSeries(Window1* w)
+{
+    PopupMenu* sizes = w->puJarjKoko();
+    const QString chosen = sizes->text();
+    const QStringList names = geometry::sizeNames(9, App().customSizes().rows());
+    sizes->removeAllRows();
+    sizes->addRows(names);
+    sizes->setEnabled(!names.isEmpty());
+    const int row = chosen.isEmpty() ? -1 : sizes->findText(chosen);
+    if (row >= 0)
+        sizes->setListIndex(row); // runs the size's change handler
+    else
+        w->puJarjKoko_Change();
 }
 
 int selectedRow(const ListBox* list)
@@ -241,8 +260,9 @@ void Window3::yksikkoVaihtui()
 }
 
 // The list becomes the custom sizes of every main window; the host's size
-// menu keeps the size chosen in it by its name; the browsers that show the
-// custom sizes in their table show the new ones.
+// menu keeps the size chosen in it by its name, and so do the size pop-ups
+// of the main windows that show the custom series; the browsers that show
+// the custom sizes in their table show the new ones.
 void Window3::ListBox1_Close()
 {
     // An editor closed before it was ever shown or activated still holds the
@@ -264,6 +284,16 @@ void Window3::ListBox1_Close()
         host->lisaaomatmitatvalikkoon();
         PopupMenu* menu = host->puArkkikoot();
         menu->setListIndex(chosen.isEmpty() ? -1 : menu->findText(chosen));
+    }
+
+    // The host last: the size it keeps is the one stored for the next
+    // activation of any main window.
+    QList<Window1*> mains = App().mainWindows();
+    if (mains.removeOne(host))
+        mains.append(host);
+    for (Window1* w : mains) {
+        if (w->puJarjestelma()->listIndex() == 9)
+            relistCustomSeries(w);
     }
 
     for (QWidget* w : App().windows()) {
