@@ -303,9 +303,9 @@ TEST_F(MenuCommands, CloseClosesTheWindowInFrontWhateverItsKind)
 TEST_F(MenuCommands, EditItemsWorkOnTheFocusedField)
 {
     auto* window = new Window3;
-    auto* field = new QLineEdit(QStringLiteral("hello world"));
-    window->setCentralWidget(field);
     window->show();
+    QLineEdit* field = window->nimi();
+    field->setText(QStringLiteral("hello world"));
     field->setFocus();
     QApplication::clipboard()->clear();
 
@@ -336,7 +336,7 @@ TEST_F(MenuCommands, EditItemsWorkOnTheFocusedField)
     EXPECT_EQ(QApplication::clipboard()->text(), "hellohello world");
 
     // Without a focused field the edit items do nothing.
-    auto* plain = new Window3;
+    Window4* plain = Window4::implicitInstance();
     plain->show();
     EXPECT_FALSE(dispatch("kMenuMuokkauskMenuKopioi", plain));
     EXPECT_FALSE(dispatch("EditSelectAll", nullptr));

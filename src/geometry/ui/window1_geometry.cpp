@@ -11,6 +11,7 @@
 
 #include "mainwindow/ui/window1.h"
 
+#include "dialogs/ui/window3.h"
 #include "geometry/fieldlimits.h"
 #include "geometry/lengthtext.h"
 #include "geometry/pagesize.h"
@@ -516,6 +517,11 @@ void Window1::mittaYksikonVaihto(bool inches)
     for (const QPointer<Window1>& w : order) {
         if (w)
             Window1Geometry::convertToUnitInForce(*w);
+    }
+    // An open custom sizes editor lists its sizes in the new unit too.
+    for (QWidget* window : App().windows()) {
+        if (auto* editor = qobject_cast<Window3*>(window))
+            editor->yksikkoVaihtui();
     }
 }
 

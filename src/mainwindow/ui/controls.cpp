@@ -82,6 +82,18 @@ bool Control::fireKeyDown(const QString& key) const
     return m_keyDown ? m_keyDown(key) : false;
 }
 
+void chainFocus(const std::vector<QWidget*>& order)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* widget : order) {
+        if (!(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
 QString keyText(const QKeyEvent* event)
 {
     auto ch = [](int code) { return QString(QChar(code)); };
@@ -270,6 +282,14 @@ BevelButton::BevelButton(QWidget* parent)
     connect(this, &QAbstractButton::clicked, this, [this] { fire(ControlEvent::Action); });
 }
 
+PushButton::PushButton(QWidget* parent)
+    : QPushButton(parent)
+    , Control(this)
+{
+    setAutoDefault(false);
+    connect(this, &QAbstractButton::clicked, this, [this] { fire(ControlEvent::Action); });
+}
+
 // ---- Canvas -----------------------------------------------------------------
 
 Canvas::Canvas(QWidget* parent)
@@ -330,6 +350,7 @@ ListBox::ListBox(int columns, QWidget* parent)
     setColumnCount(columns);
     setHeaderHidden(true);
     setRootIsDecorated(false);
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { fire(ControlEvent::Change); });
 }
 
 void ListBox::addRow(const QString& text)

@@ -24,6 +24,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QString>
@@ -33,6 +34,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 enum class ControlEvent { Open, Change, Action, GotFocus, LostFocus, TextChange };
 constexpr int kControlEventCount = 6;
@@ -89,6 +91,10 @@ private:
     std::array<std::function<void()>, kControlEventCount> m_handlers;
     std::function<bool(const QString&)> m_keyDown;
 };
+
+// Makes the Tab key go through the widgets in the order given, passing over
+// those that take no focus by Tab.
+void chainFocus(const std::vector<QWidget*>& order);
 
 class QKeyEvent;
 // The text of a key press as the KeyDown handlers receive it: the typed text,
@@ -220,6 +226,15 @@ public:
     explicit BevelButton(QWidget* parent = nullptr);
 };
 
+// A push button that takes the keyboard focus. Action runs once per press.
+// Return and Escape press none: a window that wants a default or a cancel
+// button handles those keys itself.
+class PushButton : public QPushButton, public Control {
+    Q_OBJECT
+public:
+    explicit PushButton(QWidget* parent = nullptr);
+};
+
 // A panel of pages without tabs; code chooses the page shown (value()).
 // Change runs when the page shown changes.
 class PagePanel : public QStackedWidget, public Control {
@@ -232,7 +247,8 @@ public:
     QWidget* page(int index) const { return widget(index); }
 };
 
-// A list with columns and no header. Rows hold text cells.
+// A list with columns and no header. Rows hold text cells. Change runs when
+// the selection changes.
 class ListBox : public QTreeWidget, public Control {
     Q_OBJECT
 public:

@@ -99,12 +99,11 @@ bool Window1::_FileClose_Action()
     return true;
 }
 
-// A new custom sizes editor for this window.
+// The custom sizes editor: a new one for this window, or the one already
+// open brought to the front (two editors would undo each other's edits).
 bool Window1::_sivukoot_Action()
 {
-    auto* editor = new Window3;
-    editor->IsantaIkkuna = this;
-    editor->show();
+    Window3::openFor(this);
     return false;
 }
 

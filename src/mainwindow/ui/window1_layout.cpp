@@ -686,14 +686,7 @@ private:
     {
         std::vector<QWidget*> order;
         appendChildren(w.m_content, order);
-        QWidget* previous = nullptr;
-        for (QWidget* widget : order) {
-            if (!(widget->focusPolicy() & Qt::TabFocus))
-                continue;
-            if (previous)
-                QWidget::setTabOrder(previous, widget);
-            previous = widget;
-        }
+        chainFocus(order);
     }
 
     void appendChildren(QWidget* container, std::vector<QWidget*>& order) const

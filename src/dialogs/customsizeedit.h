@@ -1,0 +1,48 @@
+#pragma once
+
+#include "shell/customsizes.h"
+
+#include <QChar>
+#include <QString>
+#include <optional>
+
+// The arithmetic and checks of the custom sheet sizes editor: the row that
+// Add makes of the three fields, the store record that a listed row becomes
+// when the editor commits, and the characters a size name may not hold.
+namespace customsizeedit {
+
+// One row of the editor's list: the name and the two numbers as text, in
+// the unit in force, exactly as typed or as the store holds them.
+struct ListRow {
+    QString name;
+    QString width;
+    QString height;
+
+    bool operator==(const ListRow&) const = default;
+};
+
+// The row Add makes of the field texts. An empty name becomes width "x"
+// height, as typed. The smaller number (empty text reads 0) goes first; with
+// equal numbers the height field's text comes first.
+ListRow addedRow(const QString& name, const QString& width, const QString& height);
+
+// The store record of a listed row whose numbers are in inches (`inches`) or
+// millimetres: the unit in force keeps the texts as listed, the other unit's
+// texts are computed (25.4 millimetres to the inch) and written as the
+// shortest text that reads back to the same number.
+CustomSheetSize committedSize(const ListRow& row, bool inches);
+
+// A store record as the editor lists it in the unit in force.
+ListRow listedRow(const CustomSheetSize& size, bool inches);
+
+// The first character of `name` that the stored text of the sizes or the
+// size menus cannot carry ("&" and "§" separate the stored fields and
+// records, "," the entries of the size menu, tabs and line ends the lines of
+// the preference file); none when the name can be stored.
+std::optional<QChar> refusedCharacter(const QString& name);
+
+// The message that tells the user why a name holding `character` is not
+// added.
+QString refusedCharacterMessage(QChar character);
+
+} // namespace customsizeedit

@@ -1,0 +1,116 @@
+#include "dialogs/customsizeedit.h"
+#include "shell/customsizes.h"
+#include "shell/numbers.h"
+
+#include <gtest/gtest.h>
+#include "qstringprinter.h"
+
+using customsizeedit::ListRow;
+
+namespace {
+
+TEST(CustomSizeEdit, AddPutsTheSmallerNumberFirstAndNamesAnUnnamedSize)
+{
+    struct Case {
+        const char* name;
+        const char* width;
+        const char* height;
+        ListRow row;
+    };
+    const Case cases[] = {
+        {"", "700", "500", {"700x500", "500", "700"}},
+        {"", "500", "700", {"500x700", "500", "700"}},
+        {"Poster", "700", "500", {"Poster", "500", "700"}},
+        // Equal numbers: the height field's text first.
+        {"", "500", "500.0", {"500x500.0", "500.0", "500"}},
+        {"", "", "", {"x", "", ""}},
+        // An empty field reads 0, the smaller number.
+        {"", "12", "", {"12x", "", "12"}},
+        {"  ", "0.5", "10.25", {"  ", "0.5", "10.25"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "|" + c.width + "|" + c.height);
+        EXPECT_EQ(customsizeedit::addedRow(c.name, c.width, c.height), c.row);
+    }
+}
+
+TEST(CustomSizeEdit, CommitKeepsTheUnitInForceAndComputesTheOther)
+{
+    struct Case {
+        ListRow row;
+        bool inches;
+        double widthMm, heightMm, widthIn, heightIn;
+    };
+    const Case cases[] = {
+        {{"A4", "210", "297"}, false, 210, 297, 210 / 25.4, 297 / 25.4},
+        {{"Letter", "8.5", "11"}, true, 215.9, 279.4, 8.5, 11},
+        {{"x", "", ""}, false, 0, 0, 0, 0},
+        {{"x", "", ""}, true, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.name.toStdString() + (c.inches ? " in" : " mm"));
+        const CustomSheetSize size = customsizeedit::committedSize(c.row, c.inches);
+        EXPECT_EQ(size.name, c.row.name);
+        // The unit in force keeps its texts exactly as listed.
+        EXPECT_EQ(c.inches ? size.widthIn : size.widthMm, c.row.width);
+        EXPECT_EQ(c.inches ? size.heightIn : size.heightMm, c.row.height);
+        EXPECT_DOUBLE_EQ(numbers::toReal(size.widthMm), c.widthMm);
+        EXPECT_DOUBLE_EQ(numbers::toReal(size.heightMm), c.heightMm);
+        EXPECT_DOUBLE_EQ(numbers::toReal(size.widthIn), c.widthIn);
+        EXPECT_DOUBLE_EQ(numbers::toReal(size.heightIn), c.heightIn);
+        // Listed again in either unit, the record gives its own texts.
+        EXPECT_EQ(customsizeedit::listedRow(size, c.inches), c.row);
+        EXPECT_EQ(customsizeedit::listedRow(size, !c.inches),
+            (ListRow{c.row.name, c.inches ? size.widthMm : size.widthIn, c.inches ? size.heightMm : size.heightIn}));
+    }
+}
+
+// A name holding a separator of the stored text, of the size menu or of the
+// preference file's lines would come back as other or broken sizes.
+TEST(CustomSizeEdit, NamesThatTheStoreCannotCarryAreRefused)
+{
+    struct Case {
+        const char* name;
+        QChar refused; // QChar() when the name is accepted
+        const char* said;
+    };
+    const Case cases[] = {
+        {"Poster", QChar(), nullptr},
+        {"A4 plus 5 mm / 2", QChar(), nullptr},
+        {"R&D", QLatin1Char('&'), "\"&\""},
+        {"Big\u00A7small", QChar(0x00A7), "\"\u00A7\""},
+        {"70,100", QLatin1Char(','), "\",\""},
+        {"tab\there", QLatin1Char('\t'), "a tab"},
+        {"two\nlines", QLatin1Char('\n'), "a line end"},
+        {"two\rlines", QLatin1Char('\r'), "a line end"},
+        // The first one found is named.
+        {"a,b&c", QLatin1Char(','), "\",\""},
+    };
+    for (const Case& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        SCOPED_TRACE(c.name);
+        const std::optional<QChar> refused = customsizeedit::refusedCharacter(name);
+        if (c.refused.isNull()) {
+            EXPECT_FALSE(refused.has_value());
+            continue;
+        }
+        ASSERT_TRUE(refused.has_value());
+        EXPECT_EQ(*refused, c.refused);
+        EXPECT_TRUE(customsizeedit::refusedCharacterMessage(*refused).contains(QString::fromUtf8(c.said)));
+    }
+}
+
+// What the refusal protects: an accepted name survives the stored text.
+TEST(CustomSizeEdit, AcceptedNamesComeBackFromTheStoredText)
+{
+    const QList<CustomSheetSize> sizes = {
+        customsizeedit::committedSize({"Poster 70/100 (mm)", "700", "1000"}, false),
+        customsizeedit::committedSize({"Letter", "8.5", "11"}, true),
+    };
+    for (const CustomSheetSize& s : sizes)
+        ASSERT_FALSE(customsizeedit::refusedCharacter(s.name).has_value());
+    const QString line = QStringLiteral("omatmitat\t") + customsizes::toText(sizes);
+    EXPECT_EQ(customsizes::fromPreferenceLine(line), sizes);
+}
+
+} // namespace

@@ -1,0 +1,428 @@
+// The custom sheet sizes editor: what it lists, Add and Remove, the commit
+// that every way of closing runs, one editor at a time, the unit switch
+// while it is open, and its sizes through a quit and a new start.
+
+#include "dialogs/ui/window3.h"
+#include "mainwindow/ui/window1.h"
+#include "shell/numbers.h"
+#include "shell/ui/app.h"
+#include "shell/ui/menucommands.h"
+#include "dialogtest.h"
+
+#include <QHeaderView>
+#include <QTest>
+#include <gtest/gtest.h>
+#include "qstringprinter.h"
+
+namespace {
+
+using menucommands::dispatch;
+
+class CustomSizesEditor : public uitest::DialogTest {
+protected:
+    // Two sizes in the store, as a start with a preference file gives them.
+    static void storeTwoSizes()
+    {
+        App().omatArkkimitatLisaaTietue("210", "297", "Letterhead", "8.2677165354", "11.6929133858");
+        App().omatArkkimitatLisaaTietue("500", "700", "Poster", "19.68503937", "27.5590551181");
+    }
+
+    static QList<Window3*> editors() { return openWindows<Window3>(); }
+
+    // The editor that the host's menu command brings up, activated.
+    static Window3* openEditor(Window1* host)
+    {
+        EXPECT_FALSE(dispatch("sivukoot", host));
+        const QList<Window3*> open = editors();
+        EXPECT_EQ(open.size(), 1);
+        Window3* editor = open.value(0);
+        if (editor)
+            activate(editor);
+        return editor;
+    }
+
+    static QStringList rowsOf(const ListBox* list)
+    {
+        QStringList rows;
+        for (int r = 0; r < list->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < list->columnCount(); ++c)
+                cells << list->cell(r, c);
+            rows << cells.join('|');
+        }
+        return rows;
+    }
+
+    static QStringList storeNames()
+    {
+        QStringList names;
+        for (const CustomSheetSize& s : App().customSizes().rows())
+            names << s.name;
+        return names;
+    }
+
+    static void add(Window3* editor, const QString& name, const QString& width, const QString& height)
+    {
+        editor->nimi()->setText(name);
+        editor->leveys()->setText(width);
+        editor->korkeus()->setText(height);
+        editor->PushButton1()->click();
+    }
+
+    static void select(Window3* editor, int row)
+    {
+        editor->ListBox1()->topLevelItem(row)->setSelected(true);
+    }
+};
+
+TEST_F(CustomSizesEditor, OpensWithTheSizesInTheUnitInForceAndTheLayoutOfTheWindow)
+{
+    storeTwoSizes();
+    Window1* host = uitest::openMainWindow();
+    Window3* editor = openEditor(host);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->IsantaIkkuna, host);
+    EXPECT_EQ(editor->windowTitle(), "Custom Sheet Sizes");
+    EXPECT_EQ(rowsOf(editor->ListBox1()), (QStringList{"Letterhead|210|297", "Poster|500|700"}));
+    EXPECT_EQ(editor->ListBox1()->topLevelItem(0)->textAlignment(1) & Qt::AlignRight, Qt::AlignRight);
+    for (TextField* field : {editor->nimi(), editor->leveys(), editor->korkeus()})
+        EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_FALSE(editor->PushButton2()->isEnabled());
+    EXPECT_TRUE(editor->PushButton1()->isEnabled());
+    EXPECT_TRUE(editor->PushButton3()->isEnabled());
+    EXPECT_EQ(editor->StaticText3()->text(), "Name");
+    EXPECT_EQ(editor->StaticText1()->text(), "Width");
+    EXPECT_EQ(editor->StaticText2()->text(), "Height");
+    EXPECT_EQ(editor->PushButton1()->text(), "Add");
+    EXPECT_EQ(editor->PushButton2()->text(), "Remove");
+    EXPECT_EQ(editor->PushButton3()->text(), "Close");
+
+    const QList<QWidget*> order = {editor->nimi(), editor->leveys(), editor->korkeus(), editor->ListBox1(),
+        editor->PushButton1(), editor->PushButton2(), editor->PushButton3()};
+    EXPECT_EQ(tabOrder(order), order);
+
+    // A later activation lists nothing twice and keeps the edits.
+    add(editor, "Extra", "1", "2");
+    activate(host);
+    activate(editor);
+    EXPECT_EQ(editor->ListBox1()->rowCount(), 3);
+
+    // The fields mask their input as the main window's do.
+    editor->leveys()->clear();
+    editor->leveys()->setFocus();
+    QTest::keyClicks(editor->leveys(), "12a3.456789");
+    EXPECT_EQ(editor->leveys()->text(), "123.4567");
+
+    // Growing the window stretches the name field and the list; the buttons
+    // keep their distance to the bottom edge, the number fields their place.
+    const QWidget* content = editor->centralWidget();
+    ASSERT_EQ(content->size(), QSize(417, 217));
+    EXPECT_EQ(content->minimumSize(), QSize(392, 217));
+    const QRect name = editor->nimi()->geometry();
+    const QRect list = editor->ListBox1()->geometry();
+    const QRect close = editor->PushButton3()->geometry();
+    const QRect width = editor->leveys()->geometry();
+    editor->resize(editor->width() + 100, editor->height() + 50);
+    uitest::settle();
+    ASSERT_EQ(content->size(), QSize(517, 267));
+    EXPECT_EQ(editor->nimi()->geometry(), name.adjusted(0, 0, 100, 0));
+    EXPECT_EQ(editor->ListBox1()->geometry(), list.adjusted(0, 0, 100, 50));
+    EXPECT_EQ(editor->PushButton3()->geometry(), close.translated(0, 50));
+    EXPECT_EQ(content->height() - editor->PushButton3()->geometry().bottom() - 1, 19);
+    EXPECT_EQ(editor->leveys()->geometry(), width);
+    const QHeaderView* header = editor->ListBox1()->header();
+    EXPECT_NEAR(header->sectionSize(0), 2 * header->sectionSize(1), 2);
+
+    // In inches the list shows the inch texts of the store.
+    editor->close();
+    uitest::settle();
+    App().omatArkkiMitatTyhjenna();
+    storeTwoSizes();
+    App().mitattuumina = true;
+    editor = openEditor(host);
+    EXPECT_EQ(rowsOf(editor->ListBox1()).value(0), "Letterhead|8.2677165354|11.6929133858");
+}
+
+TEST_F(CustomSizesEditor, AddRemoveAndCloseMakeTheListTheSizesOfEveryMainWindow)
+{
+    storeTwoSizes();
+    Window1* host = uitest::openMainWindow();
+    Window1* other = uitest::openMainWindow();
+    Window3* editor = openEditor(host);
+
+    add(editor, "", "700", "500");
+    add(editor, "", "700", "500"); // a second equal row is added all the same
+    EXPECT_EQ(rowsOf(editor->ListBox1()).mid(2), (QStringList{"700x500|500|700", "700x500|500|700"}));
+    // The fields keep their texts.
+    EXPECT_EQ(editor->leveys()->text(), "700");
+
+    // A selected row shows in the fields and can be removed.
+    select(editor, 0);
+    EXPECT_TRUE(editor->PushButton2()->isEnabled());
+    EXPECT_EQ(editor->nimi()->text(), "Letterhead");
+    EXPECT_EQ(editor->leveys()->text(), "210");
+    EXPECT_EQ(editor->korkeus()->text(), "297");
+    editor->PushButton2()->click();
+    EXPECT_EQ(editor->ListBox1()->rowCount(), 3);
+    EXPECT_FALSE(editor->PushButton2()->isEnabled());
+    EXPECT_EQ(editor->nimi()->text(), "Letterhead");
+    // Remove with nothing selected changes nothing.
+    editor->PushButton2_Action();
+    EXPECT_EQ(editor->ListBox1()->rowCount(), 3);
+    // Nothing reaches the store before the editor closes.
+    EXPECT_EQ(storeNames(), (QStringList{"Letterhead", "Poster"}));
+
+    editor->PushButton3()->click();
+    uitest::settle();
+    EXPECT_TRUE(editors().isEmpty());
+    EXPECT_EQ(storeNames(), (QStringList{"Poster", "700x500", "700x500"}));
+    const CustomSheetSize added = App().customSizes().rows().value(1);
+    EXPECT_EQ(added.widthMm, "500");
+    EXPECT_EQ(added.heightMm, "700");
+    EXPECT_DOUBLE_EQ(numbers::toReal(added.widthIn), 500 / 25.4);
+    for (Window1* w : {host, other}) {
+        EXPECT_EQ(w->arkkimittataulu()->rowCount(), 3);
+        EXPECT_EQ(w->arkkimittataulu()->cell(2, 0), "700x500");
+    }
+    EXPECT_EQ(host->puArkkikoot()->listCount(), 13);
+    EXPECT_EQ(host->puArkkikoot()->rowText(10), "Poster");
+    // The custom series of another main window offers the new sizes.
+    other->puJarjestelma()->setListIndex(9);
+    EXPECT_EQ(other->puJarjKoko()->listCount(), 3);
+    EXPECT_EQ(other->puJarjKoko()->rowText(1), "700x500");
+}
+
+TEST_F(CustomSizesEditor, ANameTheStoreCannotCarryIsRefusedWithAMessage)
+{
+    Window1* host = uitest::openMainWindow();
+    Window3* editor = openEditor(host);
+    for (const char* name : {"R&D", "70,100", "a\tb"}) {
+        add(editor, QString::fromLatin1(name), "1", "2");
+        EXPECT_EQ(editor->ListBox1()->rowCount(), 0) << name;
+    }
+    ASSERT_EQ(desktop.messages.size(), 3);
+    EXPECT_TRUE(desktop.messages[0].contains("\"&\""));
+    EXPECT_TRUE(desktop.messages[1].contains("\",\""));
+    EXPECT_TRUE(desktop.messages[2].contains("a tab"));
+    add(editor, "R and D", "1", "2");
+    EXPECT_EQ(editor->ListBox1()->rowCount(), 1);
+}
+
+// Every way of closing commits the list once, the host's among them while
+// the host is still open.
+TEST_F(CustomSizesEditor, EveryWayOfClosingCommitsTheList)
+{
+    struct Way {
+        const char* label;
+        std::function<void(Window3*, Window1*)> close;
+    };
+    const Way ways[] = {
+        {"Close button", [](Window3* e, Window1*) { e->PushButton3()->click(); }},
+        {"close box", [](Window3* e, Window1*) { e->close(); }},
+        {"File > Close", [](Window3* e, Window1*) { EXPECT_FALSE(dispatch("FileClose", e)); }},
+        {"host closing", [](Window3*, Window1* host) { host->close(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.label);
+        uitest::closeAllWindows();
+        App().omatArkkiMitatTyhjenna();
+        Window1* host = uitest::openMainWindow();
+        Window1* bystander = uitest::openMainWindow();
+        Window3* editor = openEditor(host);
+        add(editor, "Way", "3", "4");
+        int closes = 0;
+        struct Filter : QObject {
+            int* count;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Close)
+                    ++*count;
+                return false;
+            }
+        } filter;
+        filter.count = &closes;
+        editor->installEventFilter(&filter);
+
+        way.close(editor, host);
+        uitest::settle();
+        EXPECT_TRUE(editors().isEmpty());
+        EXPECT_EQ(closes, 1);
+        EXPECT_EQ(storeNames(), QStringList{"Way"});
+        EXPECT_EQ(bystander->arkkimittataulu()->cell(0, 0), "Way");
+    }
+
+    // An editor closed before it was ever shown keeps the sizes it was
+    // opened on.
+    uitest::closeAllWindows();
+    App().omatArkkiMitatTyhjenna();
+    storeTwoSizes();
+    Window1* host = uitest::openMainWindow();
+    auto* unseen = new Window3;
+    unseen->IsantaIkkuna = host;
+    unseen->close();
+    uitest::settle();
+    EXPECT_EQ(storeNames(), (QStringList{"Letterhead", "Poster"}));
+}
+
+TEST_F(CustomSizesEditor, TheCommandBringsTheOpenEditorForwardInsteadOfASecondOne)
+{
+    Window1* host = uitest::openMainWindow();
+    Window1* other = uitest::openMainWindow();
+    Window3* editor = openEditor(host);
+    add(editor, "Mine", "1", "2");
+    activate(other);
+    EXPECT_FALSE(dispatch("sivukoot", other));
+    uitest::settle();
+    EXPECT_EQ(editors(), QList<Window3*>{editor});
+    EXPECT_TRUE(editor->isActiveWindow());
+    EXPECT_EQ(editor->IsantaIkkuna, host);
+    EXPECT_EQ(editor->ListBox1()->rowCount(), 1);
+    EXPECT_FALSE(dispatch("sivukoot", host));
+    EXPECT_EQ(editors(), QList<Window3*>{editor});
+}
+
+TEST_F(CustomSizesEditor, ReturnAndEscapePressNoButtonAndCloseNothing)
+{
+    Window1* host = uitest::openMainWindow();
+    Window3* editor = openEditor(host);
+    add(editor, "Row", "1", "2");
+    select(editor, 0);
+    editor->ListBox1()->clearSelection();
+    for (QWidget* w : std::initializer_list<QWidget*>{editor->nimi(), editor->leveys(), editor->korkeus(),
+             editor->ListBox1(), editor->PushButton1(), editor->PushButton3()}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        w->setFocus();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            QTest::keyClick(w, key);
+        uitest::settle();
+        EXPECT_EQ(editors(), QList<Window3*>{editor});
+        EXPECT_EQ(editor->ListBox1()->rowCount(), 1);
+    }
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(editor->PushButton1()->isDefault());
+    EXPECT_FALSE(editor->PushButton3()->isDefault());
+}
+
+TEST_F(CustomSizesEditor, AUnitSwitchWhileItIsOpenConvertsItsRows)
+{
+    storeTwoSizes();
+    Window1* host = uitest::openMainWindow();
+    Window3* editor = openEditor(host);
+    add(editor, "Added", "100", "50.8");
+    select(editor, 2);
+
+    host->pumittayksikot()->setListIndex(1); // to inches
+    ASSERT_TRUE(App().mitattuumina);
+    const ListBox* list = editor->ListBox1();
+    EXPECT_EQ(list->cell(0, 1), "8.2677165354");
+    EXPECT_EQ(list->cell(2, 1), "2");
+    EXPECT_DOUBLE_EQ(numbers::toReal(list->cell(2, 2)), 100 / 25.4);
+    // Back to millimetres: the texts as they were.
+    host->pumittayksikot()->setListIndex(0);
+    EXPECT_EQ(rowsOf(list), (QStringList{"Letterhead|210|297", "Poster|500|700", "Added|50.8|100"}));
+
+    host->pumittayksikot()->setListIndex(1);
+    editor->close();
+    uitest::settle();
+    // Committed in inches: the millimetres come from the inch texts.
+    const QList<CustomSheetSize> rows = App().customSizes().rows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].widthIn, "8.2677165354");
+    EXPECT_NEAR(numbers::toReal(rows[0].widthMm), 210, 1e-6);
+    EXPECT_DOUBLE_EQ(numbers::toReal(rows[2].widthMm), 50.8);
+    EXPECT_DOUBLE_EQ(numbers::toReal(rows[2].heightMm), 100);
+}
+
+TEST_F(CustomSizesEditor, TheHostsSizeMenuKeepsItsSizeByName)
+{
+    storeTwoSizes();
+    Window1* host = uitest::openMainWindow();
+    PopupMenu* menu = host->puArkkikoot();
+    struct Case {
+        int chosen;
+        int removed;
+        int after;
+        const char* text;
+    };
+    const Case cases[] = {
+        {11, 0, 10, "Poster"}, // the size moved up a row
+        {10, 0, -1, ""},       // the size is gone
+        {1, 1, 1, "A3"},       // a standard size keeps its row
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        App().omatArkkiMitatTyhjenna();
+        storeTwoSizes();
+        host->lisaaomatmitatvalikkoon();
+        menu->setListIndex(c.chosen);
+        Window3* editor = openEditor(host);
+        select(editor, c.removed);
+        editor->PushButton2()->click();
+        editor->close();
+        uitest::settle();
+        EXPECT_EQ(menu->listIndex(), c.after);
+        EXPECT_EQ(menu->text(), c.text);
+    }
+}
+
+// A main window that shows the custom series offers the new sizes at once
+// and keeps its chosen size by name, so no row names another size.
+TEST_F(CustomSizesEditor, MainWindowsShowingTheCustomSeriesKeepTheirSizeByName)
+{
+    storeTwoSizes();
+    Window1* onPoster = uitest::openMainWindow();
+    Window1* onLetterhead = uitest::openMainWindow();
+    Window1* onIsoA = uitest::openMainWindow();
+    for (Window1* w : {onPoster, onLetterhead})
+        w->puJarjestelma()->setListIndex(9);
+    onPoster->puJarjKoko()->setListIndex(1);
+    onLetterhead->puJarjKoko()->setListIndex(0);
+    onIsoA->puJarjKoko()->setListIndex(6);
+    const double isoAWidth = onIsoA->painoarkinleveys;
+    ASSERT_EQ(onPoster->painoarkinleveys, 500);
+
+    Window3* editor = openEditor(onPoster);
+    select(editor, 0);
+    editor->PushButton2()->click();
+    add(editor, "Wide", "900", "600");
+    editor->close();
+    uitest::settle();
+
+    EXPECT_EQ(onPoster->puJarjKoko()->listCount(), 2);
+    EXPECT_EQ(onPoster->puJarjKoko()->listIndex(), 0);
+    EXPECT_EQ(onPoster->puJarjKoko()->text(), "Poster");
+    EXPECT_EQ(onPoster->painoarkinleveys, 500);
+    EXPECT_EQ(onPoster->painoarkinkorkeus, 700);
+    // The size chosen is gone: none is chosen, and no sheet.
+    EXPECT_EQ(onLetterhead->puJarjKoko()->rowText(1), "Wide");
+    EXPECT_EQ(onLetterhead->puJarjKoko()->listIndex(), -1);
+    EXPECT_EQ(onLetterhead->painoarkinleveys, 0);
+    EXPECT_EQ(onLetterhead->leve(onLetterhead->PagePanel1()->value())->text(), "");
+    // A window on a standard series is left alone.
+    EXPECT_EQ(onIsoA->puJarjKoko()->listIndex(), 6);
+    EXPECT_EQ(onIsoA->painoarkinleveys, isoAWidth);
+    // The host's choice is the one stored, so it stands at its activation.
+    EXPECT_EQ(App().arkinkokoindeksi[1], 0);
+    activate(onPoster);
+    EXPECT_EQ(onPoster->puJarjKoko()->text(), "Poster");
+}
+
+TEST_F(CustomSizesEditor, QuitWithTheEditorOpenKeepsItsSizesForTheNextStart)
+{
+    uitest::PreferenceFolder prefs;
+    Window1* first = uitest::startRun();
+    uitest::settle();
+    Window3* editor = openEditor(first);
+    add(editor, "Kept", "610", "860");
+    uitest::quitRun();
+    EXPECT_TRUE(prefs.read().contains("\nomatmitat\t610&860&Kept&"));
+
+    Window1* again = uitest::startRun();
+    uitest::settle();
+    again->puJarjestelma()->setListIndex(9);
+    EXPECT_EQ(again->puJarjKoko()->rowText(0), "Kept");
+    editor = openEditor(again);
+    EXPECT_EQ(rowsOf(editor->ListBox1()), QStringList{"Kept|610|860"});
+}
+
+} // namespace
