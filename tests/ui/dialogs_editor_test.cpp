@@ -7,6 +7,8 @@
 #include "shell/numbers.h"
 #include "shell/ui/app.h"
 #include "shell/ui/menucommands.h"
+#include "sizebrowser/ui/arkkikokoikkuna.h"
+#include "sizebrowser/ui/browsercontrols.h"
 #include "dialogtest.h"
 
 #include <QHeaderView>
@@ -190,6 +192,37 @@ TEST_F(CustomSizesEditor, AddRemoveAndCloseMakeTheListTheSizesOfEveryMainWindow)
     other->puJarjestelma()->setListIndex(9);
     EXPECT_EQ(other->puJarjKoko()->listCount(), 3);
     EXPECT_EQ(other->puJarjKoko()->rowText(1), "700x500");
+}
+
+// A browser that shows the custom sizes' table takes the committed list.
+TEST_F(CustomSizesEditor, TheCommitRefillsTheBrowsersShowingTheCustomTable)
+{
+    storeTwoSizes();
+    Window1* host = uitest::openMainWindow();
+    host->puJarjestelma()->setListIndex(9);
+    host->puJarjKoko()->setListIndex(0);
+    host->BevelButton1()->click();
+    uitest::settle();
+    const QList<arkkikokoikkuna*> browsers = openWindows<arkkikokoikkuna>();
+    ASSERT_EQ(browsers.size(), 1);
+    arkkikokoikkuna* custom = browsers[0];
+    activate(custom);
+    ASSERT_EQ(custom->PagePanel1()->value(), 1);
+    ASSERT_EQ(custom->puJarjestelma()->listIndex(), 9);
+    ASSERT_EQ(custom->ListBox1()->rowCount(), 2);
+
+    Window3* editor = openEditor(host);
+    add(editor, "Flyer", "148", "210");
+    select(editor, 0);
+    editor->PushButton2()->click();
+    editor->PushButton3()->click();
+    uitest::settle();
+
+    QStringList names;
+    for (int row = 0; row < custom->ListBox1()->rowCount(); ++row)
+        names << custom->ListBox1()->cell(row, 0);
+    EXPECT_EQ(names, (QStringList{"Poster", "Flyer"}));
+    EXPECT_EQ(custom->ListBox1()->cell(1, 1), "148");
 }
 
 TEST_F(CustomSizesEditor, ANameTheStoreCannotCarryIsRefusedWithAMessage)
