@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <algorithm>
 #include <map>
 
@@ -433,6 +434,230 @@ TEST_F(Printing, EveryModelPrintsItsSheetsWhereTheDesignPutsThemWithTheNumbersTh
         for (const QList<Word>& page : pdf.pages) {
             for (const Word& word : page)
                 EXPECT_LE(word.bottom, pdf.pageSize.height()) << word.text.toStdString();
+        }
+    }
+}
+
+// ---- Side names ----------------------------------------------------------------------
+
+TEST_F(Printing, TheSidesAreNamedAsThePreferencesSay)
+{
+    struct Naming {
+        std::int64_t choice;
+        const char* a;
+        const char* b;
+    };
+    const Naming namings[] = {{0, "Felt side", "Wire side"}, {1, "Front", "Back"}, {2, "A", "B"},
+        {3, "Felt side", "Wire side"}, {-1, "Felt side", "Wire side"}};
+    for (const Naming& n : namings) {
+        SCOPED_TRACE(n.choice);
+        App().puoltennimet = n.choice;
+        Window1 w;
+        modelpage::pageCountPopup(w, 3)->setListIndex(0);
+        const PrintedPdf twelve = print(w, 3);
+        ASSERT_EQ(twelve.pageCount, 1);
+        EXPECT_TRUE(standsOnceAt(twelve.pages[0], QLatin1String(n.a), QPointF(149, 80)));
+        EXPECT_TRUE(standsOnceAt(twelve.pages[0], QLatin1String(n.b), QPointF(309, 80)));
+        // The strip names them beside every sheet.
+        modelpage::pageCountPopup(w, 2)->setListIndex(1);
+        const PrintedPdf strip = print(w, 2);
+        ASSERT_EQ(strip.pageCount, 1);
+        for (const int top : {60, 360}) {
+            const auto near = [&](const char* name, int y) {
+                const QList<QPointF> found = findAll(strip.pages[0], QLatin1String(name));
+                return std::any_of(found.begin(), found.end(), [&](const QPointF& p) {
+                    return std::abs(p.x() - 50) <= 1 && std::abs(p.y() - y) <= 1;
+                });
+            };
+            EXPECT_TRUE(near(n.a, top + 220)) << top;
+            EXPECT_TRUE(near(n.b, top + 100)) << top;
+        }
+    }
+}
+
+// ---- What the screen shows --------------------------------------------------------------
+
+// A starting page typed and not yet applied (the field still has the focus)
+// is applied before the print, so the print shows what the screen then shows.
+TEST_F(Printing, AStartingPageStillBeingTypedIsAppliedFirst)
+{
+    Window1* w = uitest::openMainWindow();
+    w->sivurakennepopup()->setListIndex(0);
+    uitest::settle();
+    modelpage::pageCountPopup(*w, 0)->setListIndex(1);
+    TextField* field = w->Aloitussivukentta(0);
+    field->setFocus();
+    uitest::settle();
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("6"));
+    ASSERT_EQ(field->text(), QStringLiteral("6"));
+    ASSERT_EQ(pageTexts(*w, 0), (QStringList{"1", "2", "3", "4"})); // not yet applied
+
+    QFile::remove(pdfPath());
+    w->FilePrint()->trigger();
+    const PrintedPdf pdf = readPdf(pdfPath());
+    ASSERT_EQ(pdf.pageCount, 1);
+    // Made odd and numbered, as leaving the field does.
+    EXPECT_EQ(field->text(), QStringLiteral("7"));
+    EXPECT_EQ(pageTexts(*w, 0), (QStringList{"7", "8", "9", "10"}));
+    EXPECT_EQ(rows(pdf.pages[0], 90, {76, 166}), QStringLiteral("10 9 / 7 8"));
+    EXPECT_EQ(rows(pdf.pages[0], 310, {76, 166}), QStringLiteral("14 13 / 11 12"));
+}
+
+// ---- The dialogs ----------------------------------------------------------------------------
+
+TEST_F(Printing, ThePageSetupIsAskedUntilOneIsConfirmedAndSharedByEveryMainWindow)
+{
+    Window1 first;
+    Window1 second;
+    QList<QPageSize> shown;
+    bool confirm = false;
+    desktop.onPageSetup = [&](QPrinter& printer) {
+        shown << printer.pageLayout().pageSize();
+        if (!confirm)
+            return false;
+        printer.setPageSize(QPageSize(QPageSize::A5));
+        return true;
+    };
+    desktop.onPrintDialog = [this](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath());
+        return true;
+    };
+
+    // Cancelled: the print goes on with the default setup, and the next
+    // print asks again.
+    EXPECT_EQ(print(first, 0).pageCount, 1);
+    EXPECT_EQ(desktop.pageSetups, 1);
+    EXPECT_TRUE(App().tulostinasetukset.isEmpty());
+    confirm = true;
+    const PrintedPdf a5 = print(first, 0);
+    EXPECT_EQ(desktop.pageSetups, 2);
+    EXPECT_EQ(a5.pageSize, QSizeF(420, 595));
+    EXPECT_FALSE(App().tulostinasetukset.isEmpty());
+
+    // Confirmed once: every later print of every main window goes straight
+    // to the print dialog with that setup.
+    const PrintedPdf again = print(second, 4);
+    EXPECT_EQ(desktop.pageSetups, 2);
+    EXPECT_EQ(again.pageSize, QSizeF(420, 595));
+    EXPECT_EQ(desktop.printDialogs, 3);
+    EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+TEST_F(Printing, ACancelledPrintDialogPrintsNothingAndSaysNothing)
+{
+    Window1 w;
+    desktop.onPrintDialog = [this](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath());
+        return false;
+    };
+    for (int tab = 0; tab < 5; ++tab)
+        kPrinters[tab](true, &w);
+    EXPECT_EQ(desktop.printDialogs, 5);
+    EXPECT_FALSE(QFile::exists(pdfPath()));
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    // The page setup confirmed before the cancelled dialog stays.
+    EXPECT_EQ(desktop.pageSetups, 1);
+    EXPECT_FALSE(App().tulostinasetukset.isEmpty());
+}
+
+TEST_F(Printing, AFileThatCannotBeWrittenIsReportedByName)
+{
+    Window1 w;
+    const QString path = dir.filePath(QStringLiteral("no such folder/booklet.pdf"));
+    desktop.onPrintDialog = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    };
+    kPrinters[4](true, &w);
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_TRUE(desktop.messages[0].contains(path)) << desktop.messages[0].toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+// ---- File > Print --------------------------------------------------------------------------
+
+TEST_F(Printing, FilePrintPrintsTheModelPageShownUnderTheJobsName)
+{
+    Window1* w = uitest::openMainWindow();
+    const char* names[] = {"4 pages", "8 pages", "8 pages strip", "12 pages", "16 pages"};
+    for (int tab = 0; tab < 5; ++tab) {
+        SCOPED_TRACE(tab);
+        w->sivurakennepopup()->setListIndex(tab);
+        uitest::settle();
+        ASSERT_EQ(w->PagePanel1()->value(), tab);
+        QFile::remove(pdfPath());
+        w->FilePrint()->trigger();
+        const PrintedPdf pdf = readPdf(pdfPath());
+        ASSERT_EQ(pdf.pageCount, 1);
+        EXPECT_TRUE(standsOnceAt(pdf.pages[0], QStringLiteral("Imposition model"), QPointF(kDesigns[tab].titleX, 30)));
+        EXPECT_TRUE(standsOnceAt(pdf.pages[0], QStringLiteral("Sheet # 1"),
+            QPointF(30, (tab == 2 ? 60 : 90) + kDesigns[tab].captionDy)));
+        const QString job = QStringLiteral("Plexiva - ") + QLatin1String(names[tab]);
+        EXPECT_EQ(docName, job);
+        EXPECT_EQ(pdf.title, job);
+    }
+    EXPECT_EQ(desktop.pageSetups, 1);
+}
+
+// ---- The layout and the pictures -----------------------------------------------------------
+
+// The lowest row a picture paints, from its top.
+int inkBottom(const QPicture& picture)
+{
+    const QRect r = picture.boundingRect();
+    QImage image(r.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.drawPicture(0, 0, picture);
+    }
+    for (int y = image.height() - 1; y >= 0; --y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)))
+                return y + 1;
+        }
+    }
+    return 0;
+}
+
+// Every number of every block stands on a page of the block's pictures, and
+// the depth a page break reckons with covers the pictures and the numbers.
+TEST_F(Printing, EveryPrintedNumberStandsOnAPageOfItsPicture)
+{
+    QFont font(QStringLiteral("Helvetica"));
+    font.setPointSize(printlayout::kTextSize);
+    QList<const printlayout::BlockLayout*> blocks;
+    for (int m = 0; m < imposition::kModelCount; ++m) {
+        const printlayout::ModelLayout& layout = printlayout::layoutOf(imposition::Model(m));
+        blocks << &layout.sheet;
+        for (const printlayout::BlockLayout& half : layout.halfSheets)
+            blocks << &half;
+    }
+    ASSERT_EQ(blocks.size(), 8);
+    for (const printlayout::BlockLayout* block : blocks) {
+        SCOPED_TRACE(block->pictures.first().name);
+        QList<QRectF> cells;
+        for (const printlayout::PicturePlace& p : block->pictures) {
+            const Picture picture = pictures::load(QLatin1String(p.name));
+            ASSERT_NE(picture, nullptr);
+            EXPECT_LE(inkBottom(*picture), block->depth);
+            for (const QRectF& cell : pictures::pageCells(QLatin1String(p.name)))
+                cells << cell.translated(p.x, 0);
+        }
+        // A number's box at text size 12, from one to three digits, shifted.
+        for (const printlayout::NumberPlace& n : block->numbers) {
+            for (const QString text : {QStringLiteral("8"), QStringLiteral("88"), QStringLiteral("888")}) {
+                const QFontMetricsF metrics(font);
+                const double x = n.x - tulostusmoduli::miinus(text);
+                const QRectF box(x, n.dy - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height());
+                EXPECT_TRUE(std::any_of(cells.begin(), cells.end(), [&](const QRectF& c) { return c.contains(box); }))
+                    << "field " << n.field << " " << text.toStdString();
+                EXPECT_LE(n.dy + metrics.descent(), block->depth);
+            }
         }
     }
 }
