@@ -216,34 +216,6 @@ const Printer kPrinters[] = {tulostusmoduli::nelisivuinenTulostimelle, tulostusm
     tulostusmoduli::kasiLiuskaTulostimelle, tulostusmoduli::kakstoistasivuinenTulostimelle,
     tulostusmoduli::PkuustoistaTulostimelle};
 
-// ---- A model page set up ----------------------------------------------------------------
-
-struct PageSetting {
-    int tab = 0;
-    bool saddle = false;
-    int pageCountRow = 0;
-    QString start = QStringLiteral("1");
-    int halfSheet = 0; // 0 none, 1 first or cover, 2 last or inside
-    bool tumble = false;
-    bool highPageLip = false;
-};
-
-void setUp(Window1& w, const PageSetting& s)
-{
-    (s.saddle ? modelpage::saddleStitchedRadio(w, s.tab) : modelpage::perfectBoundRadio(w, s.tab))->setValue(true);
-    if (s.halfSheet) {
-        modelpage::halfSheetPlaceRadio(w, s.tab, s.halfSheet - 1)->setValue(true);
-        modelpage::halfSheetCheckBox(w, s.tab)->setValue(true);
-    }
-    if (s.highPageLip)
-        w.RBjarjestys(1)->setValue(true);
-    if (s.tumble)
-        w.RBextraMuoto(1)->setValue(true);
-    modelpage::pageCountPopup(w, s.tab)->setListIndex(s.pageCountRow);
-    w.Aloitussivukentta(s.tab)->setText(s.start);
-    w.Aloitussivukentta(s.tab)->fire(ControlEvent::LostFocus);
-}
-
 class Printing : public uitest::FreshRunTest {
 protected:
     void SetUp() override
@@ -336,14 +308,15 @@ const Case kCases[] = {
     {"12 pages, five sheets", {3, false, 4}, 3,
         {{"Sheet # 1", 0, 90}, {"Sheet # 2", 0, 390}, {"Sheet # 3", 1, 40}, {"Sheet # 4", 1, 340}, {"Sheet # 5", 2, 40}}},
     {"16 pages, low page lip", {4, false, 0}, 1, {{"Sheet # 1", 0, 90, "4 5 6 3 / 13 12 11 14 / 16 9 10 15 / 1 8 7 2"}}},
-    {"16 pages, high page lip", {4, false, 0, "1", 0, false, true}, 1,
+    {"16 pages, high page lip", {4, false, 0, "1", 0, true}, 1,
         {{"Sheet # 1", 0, 90, "16 9 10 15 / 1 8 7 2 / 4 5 6 3 / 13 12 11 14"}}},
+    {"16 pages, two sheets", {4, true, 1}, 1, {{"Sheet # 1", 0, 90}, {"Sheet # 2", 0, 325}}},
     {"16 pages, two sheets and the half sheet", {4, false, 1, "1", 2}, 1,
         {{"Sheet # 1", 0, 90}, {"Sheet # 2", 0, 325}, {"Extra Half Sheet", 0, 560, "35 38 39 34 / 36 37 40 33"}}},
     {"16 pages, three sheets and the half sheet", {4, true, 2, "1", 2}, 2,
         {{"Sheet # 1", 0, 90}, {"Sheet # 2", 0, 325}, {"Sheet # 3", 0, 560}, {"Extra Half Sheet", 1, 40}}},
     {"16 pages, three sheets", {4, false, 2}, 1, {{"Sheet # 1", 0, 90}, {"Sheet # 2", 0, 325}, {"Sheet # 3", 0, 560}}},
-    {"16 pages, four sheets and the half sheet tumbled", {4, false, 3, "1", 1, true}, 2,
+    {"16 pages, four sheets and the half sheet tumbled", {4, false, 3, "1", 1, false, true}, 2,
         {{"Sheet # 1", 0, 90}, {"Sheet # 2", 0, 325}, {"Sheet # 3", 0, 560}, {"Sheet # 4", 1, 40},
             {"Extra Half Sheet", 1, 275, "5 4 3 6 / 8 1 2 7"}}},
     {"16 pages, four sheets", {4, true, 3}, 2,
@@ -375,7 +348,7 @@ TEST_F(Printing, EveryModelPrintsItsSheetsWhereTheDesignPutsThemWithTheNumbersTh
         paper = c.paper;
         orientation = c.orientation;
         Window1 w;
-        setUp(w, s);
+        setUpPage(w, s);
         const PrintedPdf pdf = print(w, s.tab);
         ASSERT_EQ(pdf.pageCount, c.pages);
         ASSERT_EQ(pdf.pages.size(), c.pages);
@@ -650,7 +623,7 @@ TEST_F(Printing, EveryPrintedNumberStandsOnAPageOfItsPicture)
         }
         // A number's box at text size 12, from one to three digits, shifted.
         for (const printlayout::NumberPlace& n : block->numbers) {
-            for (const QString text : {QStringLiteral("8"), QStringLiteral("88"), QStringLiteral("888")}) {
+            for (const QString& text : {QStringLiteral("8"), QStringLiteral("88"), QStringLiteral("888")}) {
                 const QFontMetricsF metrics(font);
                 const double x = n.x - tulostusmoduli::miinus(text);
                 const QRectF box(x, n.dy - metrics.ascent(), metrics.horizontalAdvance(text), metrics.height());
