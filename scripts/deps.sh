@@ -19,8 +19,9 @@ plexiva_need_packages() {
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# What the program needs to build and run.
-PLEXIVA_RUN_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev fonts-dejavu-core)
+# What the program needs to build and run. fonts-urw-base35 gives the
+# printouts' "Helvetica" a metric-compatible font.
+PLEXIVA_RUN_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-urw-base35)
 # What the tests need on top: GoogleTest, clang for the sanitizer and fuzz
 # builds (libFuzzer ships in clang's runtime package), poppler for reading
 # printed PDFs back.

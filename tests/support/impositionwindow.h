@@ -93,4 +93,33 @@ inline imposition::Job jobShown(const Window1& w, int tab)
     return job;
 }
 
+// A model page set up as a user would: the binding, the half sheet's place
+// and the half sheet, the folding mode and the half sheet's shape, the page
+// count, then the starting page typed and the field left.
+struct PageSetting {
+    int tab = 0;
+    bool saddle = false;
+    int pageCountRow = 0;
+    QString start = QStringLiteral("1");
+    int halfSheet = 0; // 0 none, 1 first or cover, 2 last or inside
+    bool highPageLip = false;
+    bool tumble = false;
+};
+
+inline void setUpPage(Window1& w, const PageSetting& s)
+{
+    (s.saddle ? modelpage::saddleStitchedRadio(w, s.tab) : modelpage::perfectBoundRadio(w, s.tab))->setValue(true);
+    if (s.halfSheet) {
+        modelpage::halfSheetPlaceRadio(w, s.tab, s.halfSheet - 1)->setValue(true);
+        modelpage::halfSheetCheckBox(w, s.tab)->setValue(true);
+    }
+    if (s.highPageLip)
+        w.RBjarjestys(1)->setValue(true);
+    if (s.tumble)
+        w.RBextraMuoto(1)->setValue(true);
+    modelpage::pageCountPopup(w, s.tab)->setListIndex(s.pageCountRow);
+    w.Aloitussivukentta(s.tab)->setText(s.start);
+    w.Aloitussivukentta(s.tab)->fire(ControlEvent::LostFocus);
+}
+
 } // namespace impositiontest

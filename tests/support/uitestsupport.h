@@ -81,6 +81,13 @@ public:
         ++pageSetups;
         return onPageSetup ? onPageSetup(printer) : false;
     }
+    // The print dialog: `onPrintDialog` plays the user (chooses where the
+    // print goes, answers whether it was confirmed); none cancels.
+    bool printDialog(QPrinter& printer) override
+    {
+        ++printDialogs;
+        return onPrintDialog ? onPrintDialog(printer) : false;
+    }
     // The screens: `screenAreas` when set, else the real ones.
     QList<QRect> screens() const override { return screenAreas ? *screenAreas : Desktop::screens(); }
 
@@ -88,7 +95,9 @@ public:
     QList<QUrl> opened;
     int abouts = 0;
     int pageSetups = 0;
+    int printDialogs = 0;
     std::function<bool(QPrinter&)> onPageSetup;
+    std::function<bool(QPrinter&)> onPrintDialog;
     std::optional<QList<QRect>> screenAreas;
 };
 

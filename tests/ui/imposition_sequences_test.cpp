@@ -270,14 +270,7 @@ QStringList inPrintOrder(const Window1& w, int tab)
 
 TEST_F(ImpositionSequences, ThePageListOfEverySheetIsWhatTheWindowShowsForIt)
 {
-    struct Setting {
-        int tab;
-        bool saddle;
-        int pageCountRow;
-        QString start;
-        int halfSheet; // 0 none, 1 first or cover, 2 last or inside
-        bool highPageLip;
-    };
+    using Setting = PageSetting;
     const Setting settings[] = {
         {0, false, 4, "1", 0, false},
         {0, true, 5, "9999", 0, false},
@@ -298,16 +291,7 @@ TEST_F(ImpositionSequences, ThePageListOfEverySheetIsWhatTheWindowShowsForIt)
                                         << s.pageCountRow << ", from " << s.start.toStdString() << ", half sheet "
                                         << s.halfSheet << (s.highPageLip ? ", high page lip" : ""));
         Window1 w;
-        (s.saddle ? modelpage::saddleStitchedRadio(w, s.tab) : modelpage::perfectBoundRadio(w, s.tab))->setValue(true);
-        if (s.halfSheet) {
-            modelpage::halfSheetPlaceRadio(w, s.tab, s.halfSheet - 1)->setValue(true);
-            modelpage::halfSheetCheckBox(w, s.tab)->setValue(true);
-        }
-        if (s.highPageLip)
-            w.RBjarjestys(1)->setValue(true);
-        modelpage::pageCountPopup(w, s.tab)->setListIndex(s.pageCountRow);
-        w.Aloitussivukentta(s.tab)->setText(s.start);
-        w.Aloitussivukentta(s.tab)->fire(ControlEvent::LostFocus);
+        setUpPage(w, s);
 
         const imposition::Job job = modelpage::job(w, s.tab);
         PopupMenu* sheet = modelpage::sheetPopup(w, s.tab);

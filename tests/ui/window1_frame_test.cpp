@@ -278,6 +278,7 @@ TEST_F(MainWindowFrame, TheWindowRegistersItsFiveCommands)
 
 TEST_F(MainWindowFrame, PrintCallsThePrinterOfTheModelShownOnly)
 {
+    uitest::RecordingDesktop desktop; // both dialogs cancelled: nothing is printed
     Window1* w = openWindow();
     Window1* other = openWindow();
     struct Call {

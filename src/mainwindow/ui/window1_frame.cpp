@@ -9,8 +9,8 @@
 #include "imposition/ui/modelpage.h"
 #include "printing/ui/printersetup.h"
 #include "printing/ui/tulostusmoduli.h"
-#include "shell/kieliversiot.h"
 #include "shell/numbers.h"
+#include "shell/sidenames.h"
 #include "shell/ui/app.h"
 #include "shell/ui/desktop.h"
 #include "shell/ui/menucommands.h"
@@ -235,19 +235,10 @@ void Window1::sijoitapreferenssiarvot()
 
 void Window1::nimeaPuolet()
 {
-    using Text = QString (*)(const QString&);
-    Text sideA = &kieliversiot::kTekstiPriima;
-    Text sideB = &kieliversiot::kTekstiSekunda;
-    if (App().puoltennimet == 1) {
-        sideA = &kieliversiot::kTekstiPriimaB;
-        sideB = &kieliversiot::kTekstiSekundaB;
-    } else if (App().puoltennimet == 2) {
-        sideA = &kieliversiot::kTekstiPriimaC;
-        sideB = &kieliversiot::kTekstiSekundaC;
-    }
+    const SideNames names = sideNames(App().puoltennimet);
     for (int i = 0; i < 5; ++i) {
-        PuoliA(i)->setText(sideA(QString()));
-        PuoliB(i)->setText(sideB(QString()));
+        PuoliA(i)->setText(names.a);
+        PuoliB(i)->setText(names.b);
     }
 }
 

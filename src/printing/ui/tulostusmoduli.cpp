@@ -1,5 +1,20 @@
 #include "printing/ui/tulostusmoduli.h"
 
+#include "imposition/ui/modelpage.h"
+#include "mainwindow/ui/window1.h"
+#include "printing/printlayout.h"
+#include "printing/ui/printersetup.h"
+#include "shell/kieliversiot.h"
+#include "shell/sidenames.h"
+#include "shell/ui/app.h"
+#include "shell/ui/desktop.h"
+#include "shell/ui/pictures.h"
+
+#include <QFont>
+#include <QHash>
+#include <QPainter>
+#include <QPageLayout>
+#include <QPrinter>
 #include <utility>
 
 namespace tulostusmoduli {
@@ -12,13 +27,152 @@ PrintObserver& observer()
     return o;
 }
 
-void started(const char* printer, bool flag, Window1* window)
+using Text = QString (*)(const QString&);
+
+// The model pages' captions, by model index, naming the print jobs.
+constexpr Text kModelNames[] = {&kieliversiot::kTab4, &kieliversiot::kTab8, &kieliversiot::kTab8L,
+    &kieliversiot::kTab12, &kieliversiot::kTab16};
+
+// The diagram pictures a printout draws, by name: the same pictures the
+// main windows show.
+Picture pictureNamed(const QString& name)
+{
+    static const QHash<QString, Picture (*)()> accessors = {
+        {QStringLiteral("KaksisivuinenyhdessaUusi"), &KaksisivuinenyhdessaUusi},
+        {QStringLiteral("ark8A75Uusi"), &ark8A75Uusi},
+        {QStringLiteral("ark8B75Uusi"), &ark8B75Uusi},
+        {QStringLiteral("puoli4sivuinenUusi"), &puoli4sivuinenUusi},
+        {QStringLiteral("kahdeksanLyhdessaUusi"), &kahdeksanLyhdessaUusi},
+        {QStringLiteral("ark12A75Uusi"), &ark12A75Uusi},
+        {QStringLiteral("ark12B75Uusi"), &ark12B75Uusi},
+        {QStringLiteral("Kark16A50Uusi"), &Kark16A50Uusi},
+        {QStringLiteral("Kark16B50Uusi"), &Kark16B50Uusi},
+        {QStringLiteral("puoli8liuskaUusi"), &puoli8liuskaUusi},
+        {QStringLiteral("puoli8sivuinen50Uusi"), &puoli8sivuinen50Uusi},
+    };
+    const auto accessor = accessors.value(name);
+    return accessor ? accessor() : nullptr;
+}
+
+// What model page `tab` of `window` prints, read from its controls as they are.
+printlayout::PrintJob printJobOf(const Window1& window, int tab)
+{
+    printlayout::PrintJob p;
+    p.job = modelpage::job(window, tab);
+    p.sheets = modelpage::pageCountPopup(window, tab)->listIndex() + 1;
+    p.halfSheet = imposition::hasHalfSheet(p.job);
+    if (tab == int(imposition::Model::Pages16) && !window.RBextraMuoto(0)->value())
+        p.halfSheetShape = imposition::HalfSheetShape::WorkAndTumble;
+    for (const Label* label : modelpage::halfSheetLabels(window, tab))
+        p.halfSheetLabels << label->text();
+    p.title = kPrintArkkiasemointimalli();
+    p.sheetCaption = kPrintArkinnumero();
+    p.halfSheetCaption = kieliversiot::kExtraPuoliarkki();
+    const SideNames names = sideNames(App().puoltennimet);
+    p.sideA = names.a;
+    p.sideB = names.b;
+    return p;
+}
+
+// The lowest point, in points from the paper's top, that the printer can
+// print on: the paper less the printer's own unprintable margin.
+double printableBottom(const QPrinter& printer)
+{
+    QPageLayout layout = printer.pageLayout();
+    layout.setMode(QPageLayout::StandardMode);
+    layout.setMargins(layout.minimumMargins());
+    return layout.paintRect(QPageLayout::Point).bottom();
+}
+
+void draw(QPainter& painter, const printlayout::Page& page)
+{
+    for (const printlayout::PictureItem& p : page.pictures) {
+        const Picture picture = pictureNamed(p.name);
+        if (!picture)
+            continue;
+        // A picture plays back scaled from the resolution it was recorded at
+        // to the printer's; undone, so one picture unit is one point.
+        painter.save();
+        painter.translate(p.x, p.y);
+        painter.scale(double(picture->logicalDpiX()) / painter.device()->logicalDpiX(),
+            double(picture->logicalDpiY()) / painter.device()->logicalDpiY());
+        painter.drawPicture(QPoint(0, 0), *picture);
+        painter.restore();
+    }
+    QFont font(QStringLiteral("Helvetica"));
+    painter.setPen(Qt::black);
+    for (const printlayout::TextItem& t : page.texts) {
+        if (font.pointSize() != t.size) {
+            font.setPointSize(t.size);
+            painter.setFont(font);
+        }
+        painter.drawText(QPoint(t.x, t.y), t.text);
+    }
+}
+
+// The printer or file a print goes to, as the user knows it.
+QString destination(const QPrinter& printer)
+{
+    return printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+}
+
+// A starting page typed into the model page's field and not yet applied
+// (the field still has the focus) is applied as leaving the field would.
+void applyPendingStartPage(Window1& window, int tab)
+{
+    QWidget* field = modelpage::startPageField(window, tab);
+    if (field && window.focusWidget() == field)
+        window.Aloitussivukentta_LostFocus(tab);
+}
+
+// The print of model page `tab`: page setup, print dialog, the pages.
+void print(const char* printerName, bool flag, Window1* window, int tab)
 {
     if (observer())
-        observer()(printer, flag, window);
+        observer()(printerName, flag, window);
+    if (!window)
+        return;
+    applyPendingStartPage(*window, tab);
+
+    QPrinter printer;
+    if (!App().tulostinasetukset.isEmpty())
+        pagesetup::restore(printer, App().tulostinasetukset);
+    else if (desktop().pageSetup(printer))
+        App().tulostinasetukset = pagesetup::textOf(printer);
+    printer.setDocName(jobName(tab));
+    if (!desktop().printDialog(printer))
+        return;
+    if (!printModel(printer, *window, tab))
+        desktop().message(window, kPrintEpaonnistui().arg(destination(printer)));
 }
 
 } // namespace
+
+bool printModel(QPrinter& printer, Window1& window, int tab)
+{
+    // Points from the paper's corner: nothing is scaled or moved by margins.
+    printer.setFullPage(true);
+    printer.setResolution(72);
+    const QList<printlayout::Page> pages = printlayout::layOut(printJobOf(window, tab), printableBottom(printer));
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    for (int i = 0; i < pages.size(); ++i) {
+        if (i > 0 && !printer.newPage()) {
+            painter.end();
+            return false;
+        }
+        draw(painter, pages[i]);
+    }
+    return painter.end();
+}
+
+QString jobName(int tab)
+{
+    const int model = int(imposition::modelOfTab(tab));
+    return kieliversiot::kIkkunaPlexiva() + QStringLiteral(" - ") + kModelNames[model](QString());
+}
 
 void setPrintObserver(PrintObserver o)
 {
@@ -27,27 +181,27 @@ void setPrintObserver(PrintObserver o)
 
 void nelisivuinenTulostimelle(bool flag, Window1* window)
 {
-    started("nelisivuinenTulostimelle", flag, window);
+    print("nelisivuinenTulostimelle", flag, window, 0);
 }
 
 void kasisivuinenTulostimelle(bool flag, Window1* window)
 {
-    started("kasisivuinenTulostimelle", flag, window);
+    print("kasisivuinenTulostimelle", flag, window, 1);
 }
 
 void kasiLiuskaTulostimelle(bool flag, Window1* window)
 {
-    started("kasiLiuskaTulostimelle", flag, window);
+    print("kasiLiuskaTulostimelle", flag, window, 2);
 }
 
 void kakstoistasivuinenTulostimelle(bool flag, Window1* window)
 {
-    started("kakstoistasivuinenTulostimelle", flag, window);
+    print("kakstoistasivuinenTulostimelle", flag, window, 3);
 }
 
 void PkuustoistaTulostimelle(bool flag, Window1* window)
 {
-    started("PkuustoistaTulostimelle", flag, window);
+    print("PkuustoistaTulostimelle", flag, window, 4);
 }
 
 } // namespace tulostusmoduli

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
+class QPrinter;
 class Window1;
 
 // The printers of the five imposition models: each prints the models of
@@ -9,9 +11,14 @@ class Window1;
 // calls the one of the model page shown, with `flag` true (no printer reads
 // it).
 //
-// So far each printer only reports that it was asked to print (see
-// setPrintObserver); the page setup, the print dialog and the drawing of the
-// sheets come with printing.
+// A print: a starting page still being typed on the model page is applied
+// first (as when its field is left), so the print shows what the screen then
+// shows; the page setup dialog while the run has no confirmed page setup
+// (App().tulostinasetukset), else that setup; the print dialog, whose cancel
+// ends the print with nothing printed and nothing said; then the pages laid
+// out by printing/printlayout.h, drawn in points from the paper's corner.
+// A printer or file that cannot be printed to is reported in a message that
+// names it.
 namespace tulostusmoduli {
 
 void nelisivuinenTulostimelle(bool flag, Window1* window);       // 4 pages
@@ -19,6 +26,16 @@ void kasisivuinenTulostimelle(bool flag, Window1* window);       // 8 pages
 void kasiLiuskaTulostimelle(bool flag, Window1* window);         // 8 pages strip
 void kakstoistasivuinenTulostimelle(bool flag, Window1* window); // 12 pages
 void PkuustoistaTulostimelle(bool flag, Window1* window);        // 16 pages
+
+// Draws the printout of model page `tab` of `window` on `printer`, as it is
+// set up, without dialogs: what the printers do once both dialogs are
+// confirmed. Returns false when the printer could not be printed to (begin,
+// a new page or the end failed); nothing is reported here.
+bool printModel(QPrinter& printer, Window1& window, int tab);
+
+// The name of a model page's print job, in the print queue and as the PDF
+// file's default name: "Plexiva - 16 pages".
+QString jobName(int tab);
 
 // For tests: called with the printer's name ("kakstoistasivuinenTulostimelle"),
 // its flag and its window each time a printer starts. None by default.

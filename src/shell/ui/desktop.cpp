@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QScreen>
 
 Desktop::~Desktop() = default;
@@ -29,6 +30,14 @@ void Desktop::about(QWidget* parent)
 bool Desktop::pageSetup(QPrinter& printer)
 {
     QPageSetupDialog dialog(&printer, nullptr);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool Desktop::printDialog(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, nullptr);
+    // Every sheet is printed: a range of pages is not offered.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -31,6 +31,11 @@ public:
     // `printer`.
     virtual bool pageSetup(QPrinter& printer);
 
+    // The print dialog for `printer`, with no parent window. Returns whether
+    // the user confirmed it (printing then goes to the printer or file the
+    // dialog leaves in `printer`).
+    virtual bool printDialog(QPrinter& printer);
+
     // Where the screens lie on the desktop, in the coordinates of window
     // places.
     virtual QList<QRect> screens() const;

@@ -165,28 +165,27 @@ Sheet stripSide(double x0, double x1, Head head, double labelX)
     return s;
 }
 
-Sheet shifted(Sheet s, double dx)
-{
-    s.rect.translate(dx, 0);
-    for (Page& p : s.pages) {
-        p.tile.translate(dx, 0);
-        p.label += QPointF(dx, 0);
-    }
-    for (QLineF& l : s.folds)
-        l.translate(dx, 0);
-    for (QLineF& l : s.cuts)
-        l.translate(dx, 0);
-    return s;
-}
-
 Diagram stripA() { return {QSize(132, 350), {stripSide(10, 122, Head::Right, 18)}}; }
 Diagram stripB() { return {QSize(129, 350), {stripSide(7, 119, Head::Left, 70)}}; }
 
-// Both strip sides as the printer puts them: side B 138 to the right of side A,
-// as the two canvases stand in the main window.
+// Both strip sides as a printout lays them down, each upright strip turned a
+// quarter left: side B as the upper row of four pages, heads down, side A as
+// the lower row, heads up; the page-number cells at the feet, near the top
+// of the upper row and near the bottom of the lower row.
+Sheet stripRow(double y0, double y1, Head head, double labelY)
+{
+    const double cols[] = {23, 113, 203, 293, 383};
+    Sheet s{QRectF(QPointF(cols[0], y0), QPointF(cols[4], y1)), {}, {}, {}};
+    for (int c = 0; c < 4; ++c)
+        s.pages << page(cols[c], y0, cols[c + 1], y1, head, cols[c] + 27, labelY);
+    for (int c = 1; c < 4; ++c)
+        s.folds << vline(cols[c], y0, y1);
+    return s;
+}
+
 Diagram stripBoth()
 {
-    return {QSize(267, 350), {stripSide(10, 122, Head::Right, 18), shifted(stripSide(7, 119, Head::Left, 70), 138)}};
+    return {QSize(400, 300), {stripRow(20, 140, Head::Down, 37), stripRow(160, 280, Head::Up, 237)}};
 }
 
 Diagram twelvePages(double leftLabelX, double rightLabelX)

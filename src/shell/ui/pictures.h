@@ -28,7 +28,7 @@ Picture ark12B75Uusi();              // 12 pages, side B, 175 x 350
 Picture Kark16A50Uusi();             // 16 pages, side A, 150 x 240
 Picture Kark16B50Uusi();             // 16 pages, side B, 150 x 240
 Picture puoli8liuskaUusi();          // the 16-page model's extra half sheet, "Work and turn", 205 x 151
-Picture kahdeksanLyhdessaUusi();     // 8 pages strip as printed: side A, and side B 138 to the right, 267 x 350
+Picture kahdeksanLyhdessaUusi();     // 8 pages strip as printed: side B the upper row, side A the lower, 400 x 300
 Picture puoli8sivuinen50Uusi();      // the 16-page model's extra half sheet, "Work and tumble", 205 x 151
 
 namespace pictures {
