@@ -24,6 +24,8 @@ struct AppSettings {
     std::int64_t puoltennimet = 0;
     std::int64_t aikkunaleft = 0;
     std::int64_t aikkunatop = 0;
+
+    bool operator==(const AppSettings&) const = default;
 };
 
 namespace preferencefile {
