@@ -122,6 +122,7 @@ bool movesWithinWindow(const QFocusEvent* event)
 TextField::TextField(QWidget* parent)
     : QLineEdit(parent)
     , Control(this)
+    , m_givenFont(font())
 {
     connect(this, &QLineEdit::textChanged, this, [this] { fire(ControlEvent::TextChange); });
     connect(this, &QLineEdit::textChanged, this, &TextField::fitText);
