@@ -4,21 +4,32 @@
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+namespace {
+
+// Reads a file's text: the settings, and the custom sizes of its "omatmitat" lines.
+AppSettings readAll(const QByteArray& text, QList<CustomSheetSize>& sizes)
 {
     AppSettings settings;
+    preferencefile::read(text, settings, [&](const QString& key, const QString& line) {
+        if (key == QLatin1String("omatmitat"))
+            sizes += customsizes::fromPreferenceLine(line);
+    });
+    return settings;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
     QList<CustomSheetSize> sizes;
-    preferencefile::read(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), settings,
-        [&](const QString& key, const QString& line) {
-            if (key == QLatin1String("omatmitat"))
-                sizes += customsizes::fromPreferenceLine(line);
-        });
-    // Whatever was read must write out and read back to the same settings.
-    const QByteArray again = preferencefile::write(settings, {preferencefile::customSizesLine(customsizes::toText(sizes))});
-    AppSettings back;
-    preferencefile::read(again, back);
-    if (back.ikkunantop != settings.ikkunantop || back.arkinkokoindeksi != settings.arkinkokoindeksi
-        || back.arkintopmargi != settings.arkintopmargi || back.mitattuumina != settings.mitattuumina)
+    const AppSettings settings = readAll(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), sizes);
+    // Whatever was read must write out and read back to the same settings,
+    // every one of them, and the same custom sizes.
+    const QByteArray again =
+        preferencefile::write(settings, {preferencefile::customSizesLine(customsizes::toText(sizes))});
+    QList<CustomSheetSize> sizesBack;
+    const AppSettings back = readAll(again, sizesBack);
+    if (!(back == settings) || sizesBack != sizes)
         __builtin_trap();
     return 0;
 }

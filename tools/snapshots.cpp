@@ -2,7 +2,8 @@
 // the layout: each of the five model pages, the 8- and 16-page pages with
 // their extra half sheets shown, the 16-page half sheet in the "Work and
 // tumble" shape, the 16-page labels at their "High page lip" places, the
-// widest page numbers, and each diagram picture alone, enlarged. Everything
+// widest page numbers, page sizes and margins too wide for their fields at the
+// layout's font, and each diagram picture alone, enlarged. Everything
 // past the first five pages is set through the window's own handlers.
 //
 //   QT_QPA_PLATFORM=offscreen plexiva_snapshots OUTPUT_FOLDER [SCALE]
@@ -78,6 +79,16 @@ int main(int argc, char** argv)
         w->sivurakennepopup()->setListIndex(page);
         save(content, out.filePath(QStringLiteral("%1.png").arg(QLatin1String(names[page]))), scale);
     }
+
+    // Numbers wider than their fields at the layout's font: the page size of
+    // ISO A1 on the 12-page model (280.3333) and a sheet margin of 123.4567,
+    // each shown whole in a smaller size.
+    w->sivurakennepopup()->setListIndex(3);
+    w->puJarjestelma()->setListIndex(0);
+    w->puJarjKoko()->setListIndex(3);
+    w->arkinmargiTop()->setText(QStringLiteral("123.4567"));
+    save(content, out.filePath(QStringLiteral("page4-12pages-numbers-shown-whole.png")), scale);
+    w->arkinmargiTop()->setText(QStringLiteral("0"));
 
     // The half sheets, shown, numbered and moved by the window's own handlers.
     w->sivurakennepopup()->setListIndex(1);

@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 
 namespace preferencefile {
 
@@ -101,23 +104,88 @@ void read(const QByteArray& content, AppSettings& s,
     }
 }
 
-bool save(const QString& path, const QByteArray& content, QString* error)
+namespace {
+
+void setError(QString* error, const QString& text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
+    if (error)
+        *error = text;
+}
+
+QString systemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Writes all of `content` to `file` and waits until it is on the disk. Qt
+// keeps a small write in its buffer and reports success, so only the flush
+// and the sync tell whether the bytes really went out (a full disk, a file
+// size limit).
+bool writeThrough(QFileDevice& file, const QByteArray& content, QString* error)
+{
+    const qint64 written = file.write(content);
+    if (written != content.size() || !file.flush()) {
+        setError(error,
+            file.error() != QFileDevice::NoError
+                ? file.errorString()
+                : QStringLiteral("only %1 of %2 bytes could be written").arg(qMax<qint64>(written, 0)).arg(content.size()));
         return false;
     }
-    if (file.write(content) != content.size()) {
-        if (error)
-            *error = file.errorString();
+    if (::fsync(file.handle()) != 0) {
+        setError(error, systemError());
+        return false;
+    }
+    return true;
+}
+
+// Overwrites the file where it stands, for a folder that allows no new file
+// beside it. On failure the previous bytes are written back and `error` says why.
+bool saveInPlace(const QString& path, const QByteArray& content, QString* error)
+{
+    QFile file(path);
+    // Unbuffered: what fails to go out is not kept back to fail again when
+    // the previous bytes are written back.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        setError(error, file.errorString());
+        return false;
+    }
+    const QByteArray previous = file.readAll();
+    if (file.seek(0) && writeThrough(file, content, error) && file.resize(content.size()))
+        return true;
+    if (error->isEmpty())
+        *error = file.errorString();
+    const bool restored = file.seek(0) && writeThrough(file, previous, nullptr) && file.resize(previous.size());
+    if (!restored)
+        *error += QStringLiteral(" (the previous content could not be put back)");
+    return false;
+}
+
+} // namespace
+
+bool save(const QString& path, const QByteArray& content, QString* error)
+{
+    if (error)
+        error->clear();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        QString why = file.errorString();
+        // No temporary file beside it: a preference file that is already
+        // there is overwritten in place rather than left as it was.
+        if (QFileInfo(path).isFile()) {
+            QString inPlace;
+            if (saveInPlace(path, content, &inPlace))
+                return true;
+            why += QStringLiteral("; writing in place: ") + inPlace;
+        }
+        setError(error, why);
+        return false;
+    }
+    if (!writeThrough(file, content, error)) {
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
+        setError(error, file.errorString());
         return false;
     }
     return true;

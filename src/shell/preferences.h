@@ -24,6 +24,8 @@ struct AppSettings {
     std::int64_t puoltennimet = 0;
     std::int64_t aikkunaleft = 0;
     std::int64_t aikkunatop = 0;
+
+    bool operator==(const AppSettings&) const = default;
 };
 
 namespace preferencefile {
@@ -60,8 +62,13 @@ QString customSizesLine(const QString& customSizesText);
 void read(const QByteArray& content, AppSettings& settings,
     const std::function<void(const QString& key, const QString& line)>& otherLine = {});
 
-// Replaces the file at `path` with `content` in one step: a failed write
-// leaves the previous file whole. On failure returns false and says why.
+// Replaces the file at `path` with `content` in one step: the new content is
+// written to a temporary file beside it, flushed and synced, and only then
+// put in its place, so a failed write (a full disk, a file size limit) leaves
+// the previous file byte for byte. When the folder allows no temporary file
+// but the file itself can be written, it is overwritten in place, and the
+// previous bytes are written back if that fails. On failure returns false
+// and says why.
 bool save(const QString& path, const QByteArray& content, QString* error);
 
 // The file's content, or nothing when there is no file at `path` or it

@@ -9,6 +9,8 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -224,33 +226,147 @@ TEST(PreferenceFile, SaveReplacesTheFileWhole)
     EXPECT_TRUE(error.isEmpty());
 }
 
-TEST(PreferenceFile, FailedWriteLeavesTheOldFileAndSaysWhy)
+// Runs `body` with the process's file-size limit at `bytes`, as a full disk
+// would stop a write, and SIGXFSZ ignored so the write fails instead.
+template <class Body>
+auto underFileSizeLimit(rlim_t bytes, Body body)
+{
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const auto result = body();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    return result;
+}
+
+// A file of the program's own writing, a few hundred bytes as a real one is.
+QByteArray realisticFile(std::int64_t windowTop)
+{
+    AppSettings s;
+    s.ikkunantop = windowTop;
+    s.arkintopmargi = 12.5;
+    s.arkinkokoindeksi = {9, 2};
+    return preferencefile::write(s,
+        {preferencefile::customSizesLine(QStringLiteral(u"500&700&Poster&19.7&27.6\u00a790&50&Card&3.5&2"))},
+        preferencefile::WindowLines{4, QStringLiteral(u"1&3&4.5&0\u00a70&0&0&0\u00a71&5&0&2")});
+}
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+TEST(PreferenceFile, AWriteCutShortLeavesTheOldFileByteForByteAndSaysWhy)
 {
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("PlexivaPref");
     QString error;
-    const QByteArray old = "old settings";
+    const QByteArray old = realisticFile(10);
     ASSERT_TRUE(preferencefile::save(path, old, &error));
+    const QByteArray replacement = realisticFile(20);
+    ASSERT_GT(replacement.size(), 200);
+    ASSERT_LT(replacement.size(), 1000);
 
-    // Let the disk "fill up" after 64 bytes.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool ok = preferencefile::save(path, QByteArray(100000, 'x'), &error);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-
-    EXPECT_FALSE(ok);
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(*preferencefile::load(path, &error), old);
+    for (const rlim_t limit : {rlim_t(0), rlim_t(64), rlim_t(replacement.size() - 1)}) {
+        SCOPED_TRACE(limit);
+        error.clear();
+        const bool ok = underFileSizeLimit(limit, [&] { return preferencefile::save(path, replacement, &error); });
+        EXPECT_FALSE(ok);
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(*preferencefile::load(path, &error), old);
+        EXPECT_EQ(entriesOf(dir.path()), QStringList{"PlexivaPref"}); // no temporary file left behind
+    }
+    // With room enough it goes through.
+    EXPECT_TRUE(underFileSizeLimit(replacement.size(), [&] { return preferencefile::save(path, replacement, &error); }));
+    EXPECT_EQ(*preferencefile::load(path, &error), replacement);
 
     // A folder in the way of the file cannot be replaced either.
     const QString blocked = QDir(dir.path()).filePath("blocked");
     QDir().mkpath(blocked);
     EXPECT_FALSE(preferencefile::save(blocked, "x", &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+// A configuration folder that allows no new file while the preference file
+// in it is writable. Permission bits do not hold back the superuser, so the
+// saves run in a child process under an unprivileged user.
+class ClosedFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_folder = QDir(m_dir.path()).filePath("config");
+        ASSERT_TRUE(QDir().mkpath(m_folder));
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                | QFile::ExeOther);
+        QString error;
+        ASSERT_TRUE(preferencefile::save(path(), m_old, &error));
+        // Everybody may write the file; nobody but the owner may add to the folder.
+        QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    }
+    void TearDown() override
+    {
+        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QString path() const { return QDir(m_folder).filePath("PlexivaPref"); }
+
+    // Saves `content` from a child process that cannot add files to the
+    // folder, under the file-size limit `limit` (0: none). The child's exit
+    // status: 0 saved, 1 failed with a reason, 2 failed without one.
+    int saveWithoutNewFiles(const QByteArray& content, rlim_t limit)
+    {
+        const pid_t child = fork();
+        if (child == 0) {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(77);
+            if (QFile probe(QDir(m_folder).filePath("probe")); probe.open(QIODevice::WriteOnly))
+                _exit(78); // the folder lets new files in after all
+            QString error;
+            const bool ok = limit ? underFileSizeLimit(limit, [&] { return preferencefile::save(path(), content, &error); })
+                                  : preferencefile::save(path(), content, &error);
+            _exit(ok ? 0 : error.isEmpty() ? 2 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_folder;
+    const QByteArray m_old = realisticFile(10);
+};
+
+TEST_F(ClosedFolder, ThePreferenceFileIsWrittenInPlace)
+{
+    struct Case {
+        const char* label;
+        QByteArray content;
+        rlim_t limit;
+        int status;
+        bool takesNewContent;
+    };
+    const Case cases[] = {
+        {"a longer file", realisticFile(123456789), 0, 0, true},
+        {"a shorter file", realisticFile(1), 0, 0, true},
+        {"a write cut short puts the old bytes back", realisticFile(987654321), rlim_t(m_old.size() + 2), 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QString error;
+        const QByteArray before = *preferencefile::load(path(), &error);
+        const int status = saveWithoutNewFiles(c.content, c.limit);
+        if (status == 77 || status == 78)
+            GTEST_SKIP() << "no user here for whom the folder is closed";
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(*preferencefile::load(path(), &error), c.takesNewContent ? c.content : before);
+        EXPECT_EQ(entriesOf(m_folder), QStringList{"PlexivaPref"});
+    }
 }
 
 TEST(Numbers, LenientReading)

@@ -2,7 +2,11 @@
 #include "shell/ui/app.h"
 #include "uitestsupport.h"
 
+#include <csignal>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -105,6 +109,54 @@ TEST_F(AppRun, StoredSettingsAreReadBeforeTheFirstWindowOpens)
     quit();
     EXPECT_TRUE(prefs.read().contains("ikkunanpaikat\t120\t40"));
     EXPECT_TRUE(prefs.read().contains("mitattuumina\t1"));
+}
+
+// What the program writes to standard error while `body` runs (through a
+// pipe, which no file-size limit cuts short; a short message fits its buffer).
+template <class Body>
+QByteArray standardErrorOf(Body body)
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        return "(standard error not captured)";
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(ends[1], STDERR_FILENO);
+    close(ends[1]);
+    body();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    QByteArray said;
+    char buffer[512];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, n);
+    close(ends[0]);
+    return said;
+}
+
+TEST_F(AppRun, AQuitThatCannotWriteThePreferencesKeepsTheOldFileAndSaysSo)
+{
+    prefs.write(QStringLiteral(u"ZQ\u2211\u25CA.v0\nikkunanpaikat\t120\t40\nmitattuumina\t1\nnimitykset\t2").toUtf8());
+    const QByteArray old = prefs.read();
+    start();
+    App().omatArkkimitatLisaaTietue("500", "700", "Poster", "19.7", "27.6");
+    App().puoltennimet = 1;
+
+    // The disk fills up after 32 bytes of the new file.
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 32;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const QByteArray said = standardErrorOf([] { quit(); });
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(App().preferenceWrites(), 1);
+    EXPECT_EQ(prefs.read(), old);
+    EXPECT_TRUE(said.startsWith("Plexiva: could not write " + prefs.filePath().toUtf8() + ": ")) << said.constData();
 }
 
 } // namespace

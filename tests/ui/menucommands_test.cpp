@@ -300,6 +300,69 @@ TEST_F(MenuCommands, CloseClosesTheWindowInFrontWhateverItsKind)
     EXPECT_EQ(App().mainWindows(), QList<Window1*>{main});
 }
 
+// The hosts of the custom sizes editors or size browsers open, in the order
+// they were opened.
+template <class Hosted>
+QList<Window1*> hostsOf()
+{
+    QList<Window1*> hosts;
+    for (QWidget* w : App().windows()) {
+        if (auto* hosted = qobject_cast<Hosted*>(w); hosted && hosted->isVisible())
+            hosts.append(hosted->IsantaIkkuna.data());
+    }
+    return hosts;
+}
+
+TEST_F(MenuCommands, CustomSizesAndSheetSizeWorkFromEveryWindowForTheImplicitMainWindow)
+{
+    struct Item {
+        const char* name;
+        std::function<QList<Window1*>()> hosts;
+    };
+    const Item items[] = {{"sivukoot", hostsOf<Window3>}, {"EditNaytaArkkikoot", hostsOf<arkkikokoikkuna>}};
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.name);
+        uitest::closeAllWindows();
+        Window4* preferences = Window4::implicitInstance();
+        preferences->show();
+        auto choose = [&](QWidget* front) {
+            findMenuItem(front, item.name)->trigger();
+            uitest::settle();
+        };
+
+        // No main window open: one opens and hosts the new window.
+        choose(preferences);
+        ASSERT_EQ(App().mainWindows().size(), 1);
+        Window1* first = App().mainWindows()[0];
+        EXPECT_TRUE(first->isVisible());
+        EXPECT_EQ(item.hosts(), QList<Window1*>{first});
+
+        // Again from the preferences window: the same main window, no new one.
+        choose(preferences);
+        EXPECT_EQ(App().mainWindows(), QList<Window1*>{first});
+        EXPECT_EQ(item.hosts(), (QList<Window1*>{first, first}));
+
+        // From a main window in front: one new window, hosted by that one.
+        Window1* second = mainWindow();
+        choose(second);
+        EXPECT_EQ(item.hosts(), (QList<Window1*>{first, first, second}));
+
+        // The first main window closed (with the windows it hosts), the other
+        // still open: that one serves.
+        first->close();
+        uitest::settle();
+        ASSERT_EQ(item.hosts(), QList<Window1*>{second});
+        choose(preferences);
+        EXPECT_EQ(App().mainWindows(), QList<Window1*>{second});
+        EXPECT_EQ(item.hosts(), (QList<Window1*>{second, second}));
+
+        // From a hosted window itself.
+        choose(App().windows().last());
+        EXPECT_EQ(App().mainWindows(), QList<Window1*>{second});
+        EXPECT_EQ(item.hosts(), (QList<Window1*>{second, second, second}));
+    }
+}
+
 TEST_F(MenuCommands, EditItemsWorkOnTheFocusedField)
 {
     auto* window = new Window3;

@@ -17,6 +17,8 @@
 #include "sizebrowser/ui/arkkikokoikkuna.h"
 #include "uitestsupport.h"
 
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -334,6 +336,124 @@ TEST_F(MainWindowGeometry, SheetMarginsAreHeldWithinATenthOfTheSheet)
     type(w->arkinmargiLe(), QStringLiteral("1"));
     EXPECT_EQ(w->arkinmargiLe()->text(), "0");
     EXPECT_EQ(App().arkinvasenmargi, 0);
+}
+
+// ---- Every number shown whole ----------------------------------------------------------
+
+// Whether a field shows its whole text: the advance of the text in the
+// field's own font, with the 1-pixel cursor after it, within the field's
+// contents (inside its frame) less the 2 pixels QLineEdit keeps on either
+// side; in a font no smaller than the readable floor.
+::testing::AssertionResult showsWhole(const TextField* field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    const QRect contents =
+        field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field).marginsRemoved(field->textMargins());
+    const int advance = field->fontMetrics().horizontalAdvance(field->text());
+    if (advance + 1 <= contents.width() - 4 && QFontInfo(field->font()).pixelSize() >= TextField::kSmallestPixelSize)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << field->name().toStdString() << " shows \"" << field->text().toStdString()
+                                         << "\" " << advance << " px wide in " << contents.width() << " px at "
+                                         << QFontInfo(field->font()).pixelSize() << " px";
+}
+
+TEST_F(MainWindowGeometry, EveryPageSizeIsShownWholeOnEveryStandardSheet)
+{
+    Window1* w = open();
+    struct Unit {
+        bool inches;
+        const char* fractionalMargin;
+    };
+    int shown = 0;
+    for (const Unit& unit : {Unit{false, "2.5"}, Unit{true, "0.1"}}) {
+        w->mittaYksikonVaihto(unit.inches);
+        for (const char* pageMargin : {"0", unit.fractionalMargin}) {
+            for (int tab = 0; tab < 5; ++tab) {
+                showPage(w, tab);
+                type(w->margi(tab), QString::fromLatin1(pageMargin));
+                leaveFields(w);
+                for (int series = 0; series < kCustom; ++series) {
+                    choose(w, series, 0);
+                    for (int size = 0; size < w->puJarjKoko()->listCount(); ++size) {
+                        w->puJarjKoko()->setListIndex(size);
+                        SCOPED_TRACE(w->puJarjKoko()->text().toStdString() + (unit.inches ? " in, " : " mm, ")
+                            + "model " + std::to_string(tab) + ", page margin " + pageMargin);
+                        ASSERT_FALSE(w->korke(tab)->text().isEmpty());
+                        EXPECT_TRUE(showsWhole(w->korke(tab)));
+                        EXPECT_TRUE(showsWhole(w->leve(tab)));
+                        ++shown;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(shown, 2 * 2 * 5 * 82); // two units, two page margins, five models, 82 standard sheets
+}
+
+TEST_F(MainWindowGeometry, AFieldShowsItsNumberWholeOnceTheFocusLeavesAndScrollsWhileEdited)
+{
+    Window1* w = open();
+    choose(w, kIsoA, 0); // 4A0: a tenth of the sheet is more than 123
+    TextField* margin = w->arkinmargiTop();
+    const QFont given = margin->font();
+    type(margin, QStringLiteral("123.4567"));
+    // Edited: the field's own font, the cursor at the end of a text too wide
+    // for it.
+    EXPECT_EQ(margin->font(), given);
+    EXPECT_EQ(margin->cursorPosition(), 8);
+    EXPECT_FALSE(showsWhole(margin));
+
+    leaveFields(w);
+    EXPECT_EQ(margin->text(), "123.4567");
+    EXPECT_TRUE(showsWhole(margin));
+    EXPECT_LT(QFontInfo(margin->font()).pixelSize() * 100 + margin->font().stretch(),
+        QFontInfo(given).pixelSize() * 100 + 100);
+
+    // Back in the field: its own font again; a short text keeps it when left.
+    margin->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(margin->font(), given);
+    margin->setText(QStringLiteral("5"));
+    leaveFields(w);
+    EXPECT_EQ(margin->font(), given);
+
+    // A text the program writes while the field has no focus fits at once;
+    // one too long for any readable size shows its start.
+    w->korke(0)->setText(QStringLiteral("1413.3333"));
+    EXPECT_TRUE(showsWhole(w->korke(0)));
+    w->korke(0)->setText(QStringLiteral("123456789012.3456"));
+    EXPECT_EQ(w->korke(0)->cursorPosition(), 0);
+    EXPECT_EQ(QFontInfo(w->korke(0)->font()).pixelSize(), TextField::kSmallestPixelSize);
+}
+
+TEST_F(MainWindowGeometry, ASeriesOrSizeNameTooLongForItsMenuIsItsTooltip)
+{
+    Window1* w = open();
+    int elided = 0;
+    auto check = [&](PopupMenu* popup) {
+        QStyleOptionComboBox option;
+        option.initFrom(popup);
+        const QRect field =
+            popup->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup);
+        const bool fits = popup->fontMetrics().horizontalAdvance(popup->text()) <= field.width();
+        elided += !fits;
+        EXPECT_EQ(popup->toolTip(), fits ? QString() : popup->text()) << popup->text().toStdString();
+    };
+    for (int series = 0; series < kCustom; ++series) {
+        choose(w, series, 0);
+        check(w->puJarjestelma());
+        for (int size = 0; size < w->puJarjKoko()->listCount(); ++size) {
+            w->puJarjKoko()->setListIndex(size);
+            check(w->puJarjKoko());
+        }
+    }
+    choose(w, kNonMetric, 0);
+    EXPECT_EQ(w->puJarjestelma()->toolTip(), "Non metric");
+    EXPECT_GT(elided, 1);
+    // No size chosen: no tooltip.
+    w->puJarjKoko()->setListIndex(-1);
+    EXPECT_EQ(w->puJarjKoko()->toolTip(), QString());
 }
 
 // ---- Page margin and milling allowance ---------------------------------------------------

@@ -712,6 +712,125 @@ TEST_F(MainWindowLayout, EveryPageLabelLiesInAPageCellOfItsPicture)
     }
 }
 
+// Every page label at its own place, 37 by 20, on its own canvas, in every
+// arrangement: a label that trades places with another one fails here.
+TEST_F(MainWindowLayout, EveryPageLabelStandsAtItsOwnPlaceOnItsOwnCanvas)
+{
+    struct CanvasPlace {
+        const char* name;
+        int page; // of PagePanel1, 1 to 5
+        QRect place;
+    };
+    const CanvasPlace canvases[] = {
+        {"Canvas2", 1, {299, 250, 330, 257}},
+        {"Canvas5", 2, {298, 198, 175, 250}},
+        {"Canvas6", 2, {459, 198, 175, 250}},
+        {"Canvas14", 2, {418, 464, 214, 171}},
+        {"Canvas8", 3, {332, 233, 132, 350}},
+        {"Canvas9", 3, {470, 233, 129, 350}},
+        {"Canvas15", 4, {296, 230, 175, 350}},
+        {"Canvas16", 4, {457, 230, 175, 350}},
+        {"Canvas12", 5, {318, 215, 150, 240}},
+        {"Canvas13", 5, {470, 215, 150, 240}},
+        {"Canvas3", 5, {424, 492, 205, 151}},
+    };
+    struct LabelPlace {
+        std::string name;
+        const char* canvas;
+        int left;
+        int top;
+    };
+    // As a new window places them: the 16-page model with Low page lip, its
+    // half sheet in the Work and turn shape.
+    const std::vector<LabelPlace> stored = {
+        {"Sivu1_4", "Canvas2", 322, 401}, {"Sivu2_4", "Canvas2", 559, 401}, {"Sivu3_4", "Canvas2", 559, 311},
+        {"Sivu4_4", "Canvas2", 322, 311},
+
+        {"Sivu1_8", "Canvas5", 399, 369}, {"Sivu4_8", "Canvas5", 399, 222}, {"Sivu5_8", "Canvas5", 331, 222},
+        {"Sivu8_8", "Canvas5", 331, 369}, {"Sivu2_8", "Canvas6", 492, 369}, {"Sivu3_8", "Canvas6", 492, 222},
+        {"Sivu6_8", "Canvas6", 559, 222}, {"Sivu7_8", "Canvas6", 559, 369},
+        {"LisaArkkiSivu8_1", "Canvas14", 431, 572}, {"LisaArkkiSivu8_2", "Canvas14", 587, 571},
+        {"LisaArkkiSivu8_3", "Canvas14", 587, 504}, {"LisaArkkiSivu8_4", "Canvas14", 431, 505},
+
+        {"Sivu1_8l", "Canvas8", 350, 477}, {"Sivu4_8l", "Canvas8", 350, 276}, {"Sivu5_8l", "Canvas8", 350, 344},
+        {"Sivu8_8l", "Canvas8", 350, 410}, {"Sivu2_8l", "Canvas9", 540, 477}, {"Sivu3_8l", "Canvas9", 540, 276},
+        {"Sivu6_8l", "Canvas9", 540, 344}, {"Sivu7_8l", "Canvas9", 540, 410},
+
+        {"Sivu12_12", "Canvas15", 330, 311}, {"Sivu1_12", "Canvas15", 396, 311}, {"Sivu4_12", "Canvas15", 396, 344},
+        {"Sivu5_12", "Canvas15", 396, 488}, {"Sivu9_12", "Canvas15", 330, 344}, {"Sivu8_12", "Canvas15", 330, 488},
+        {"Sivu2_12", "Canvas16", 490, 311}, {"Sivu3_12", "Canvas16", 490, 344}, {"Sivu6_12", "Canvas16", 490, 488},
+        {"Sivu7_12", "Canvas16", 558, 488}, {"Sivu10_12", "Canvas16", 558, 344}, {"Sivu11_12", "Canvas16", 558, 311},
+
+        {"Sivu4_16", "Canvas12", 324, 241}, {"Sivu5_16", "Canvas12", 419, 241}, {"Sivu13_16", "Canvas12", 324, 285},
+        {"Sivu12_16", "Canvas12", 419, 285}, {"Sivu16_16", "Canvas12", 324, 330}, {"Sivu9_16", "Canvas12", 419, 330},
+        {"Sivu1_16", "Canvas12", 324, 374}, {"Sivu8_16", "Canvas12", 419, 374}, {"Sivu6_16", "Canvas13", 476, 241},
+        {"Sivu3_16", "Canvas13", 570, 241}, {"Sivu11_16", "Canvas13", 476, 285}, {"Sivu14_16", "Canvas13", 570, 285},
+        {"Sivu10_16", "Canvas13", 476, 330}, {"Sivu15_16", "Canvas13", 570, 330}, {"Sivu7_16", "Canvas13", 476, 374},
+        {"Sivu2_16", "Canvas13", 570, 374},
+        {"LisaArkkiSivu16_1", "Canvas3", 574, 607}, {"LisaArkkiSivu16_2", "Canvas3", 574, 504},
+        {"LisaArkkiSivu16_3", "Canvas3", 441, 504}, {"LisaArkkiSivu16_4", "Canvas3", 441, 607},
+        {"LisaArkkiSivu16_5", "Canvas3", 485, 607}, {"LisaArkkiSivu16_6", "Canvas3", 485, 504},
+        {"LisaArkkiSivu16_7", "Canvas3", 530, 504}, {"LisaArkkiSivu16_8", "Canvas3", 530, 607},
+    };
+    // High page lip, read as the sheet: the label at each row and column.
+    const int highLipTops[4] = {241, 285, 330, 374};
+    const int highLipLefts[4] = {324, 419, 476, 570};
+    const int highLip[4][4] = {{16, 9, 10, 15}, {1, 8, 7, 2}, {4, 5, 6, 3}, {13, 12, 11, 14}};
+    // The half sheet in the Work and tumble shape.
+    const std::vector<LabelPlace> workAndTumble = {
+        {"LisaArkkiSivu16_1", "Canvas3", 479, 600}, {"LisaArkkiSivu16_2", "Canvas3", 534, 600},
+        {"LisaArkkiSivu16_3", "Canvas3", 534, 503}, {"LisaArkkiSivu16_4", "Canvas3", 479, 503},
+        {"LisaArkkiSivu16_5", "Canvas3", 435, 503}, {"LisaArkkiSivu16_6", "Canvas3", 579, 503},
+        {"LisaArkkiSivu16_7", "Canvas3", 579, 600}, {"LisaArkkiSivu16_8", "Canvas3", 435, 600},
+    };
+
+    Window1 w;
+    for (const CanvasPlace& c : canvases) {
+        SCOPED_TRACE(c.name);
+        Control* canvas = w.findControl(c.name);
+        ASSERT_NE(dynamic_cast<Canvas*>(canvas), nullptr);
+        EXPECT_EQ(QRect(canvas->left(), canvas->top(), canvas->asWidget()->width(), canvas->asWidget()->height()),
+            c.place);
+        EXPECT_EQ(canvas->asWidget()->parentWidget(), w.PagePanel1()->page(c.page - 1));
+    }
+    auto expectAt = [&](const std::vector<LabelPlace>& places) {
+        for (const LabelPlace& p : places) {
+            SCOPED_TRACE(p.name);
+            auto* label = dynamic_cast<Label*>(w.findControl(p.name));
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(QPoint(label->left(), label->top()), QPoint(p.left, p.top));
+            EXPECT_EQ(label->size(), QSize(37, 20));
+            EXPECT_EQ(label->parentWidget()->objectName(), QLatin1String(p.canvas));
+        }
+    };
+    expectAt(stored);
+    // The table holds every page label there is.
+    int pageLabels = 0;
+    for (Control* c : w.controls()) {
+        if (dynamic_cast<Label*>(c) && dynamic_cast<Canvas*>(c->asWidget()->parentWidget())
+            && !c->name().startsWith(QLatin1String("Puoli")))
+            ++pageLabels;
+    }
+    EXPECT_EQ(pageLabels, int(stored.size()));
+
+    w.RBjarjestys(1)->setValue(true); // High page lip
+    std::vector<LabelPlace> high;
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            high.push_back({"Sivu" + std::to_string(highLip[row][column]) + "_16", column < 2 ? "Canvas12" : "Canvas13", highLipLefts[column], highLipTops[row]});
+        }
+    }
+    expectAt(high);
+    w.RBjarjestys(0)->setValue(true);
+    expectAt(stored);
+
+    w.CBextraPuoliarkki_16()->setValue(true);
+    w.RBextraMuoto(1)->setValue(true); // Work and tumble
+    expectAt(workAndTumble);
+    w.RBextraMuoto(0)->setValue(true);
+    expectAt(stored);
+}
+
 // ---- Fonts: every caption and number fits its control -------------------------------------
 
 TEST_F(MainWindowLayout, EveryCaptionFitsItsControl)

@@ -8,6 +8,7 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 
 // ---- Control ----------------------------------------------------------------
@@ -133,8 +134,10 @@ bool movesWithinWindow(const QFocusEvent* event)
 TextField::TextField(QWidget* parent)
     : QLineEdit(parent)
     , Control(this)
+    , m_givenFont(font())
 {
     connect(this, &QLineEdit::textChanged, this, [this] { fire(ControlEvent::TextChange); });
+    connect(this, &QLineEdit::textChanged, this, &TextField::fitText);
 }
 
 void TextField::setMask(const QString& mask)
@@ -160,12 +163,15 @@ void TextField::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    m_typing = true;
     QLineEdit::keyPressEvent(event);
+    m_typing = false;
 }
 
 void TextField::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    fitText();
     if (movesWithinWindow(event))
         fire(ControlEvent::GotFocus);
 }
@@ -173,8 +179,66 @@ void TextField::focusInEvent(QFocusEvent* event)
 void TextField::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
+    fitText();
     if (movesWithinWindow(event))
         fire(ControlEvent::LostFocus);
+}
+
+void TextField::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !m_fitting) {
+        m_givenFont = font();
+        fitText();
+    }
+}
+
+void TextField::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    fitText();
+}
+
+int TextField::textRoom() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+    constexpr int kSideMargin = 2; // QLineEdit's own, on each side of the text
+    return contents.marginsRemoved(textMargins()).width() - 2 * kSideMargin;
+}
+
+void TextField::fitText()
+{
+    if (m_fitting)
+        return;
+    m_fitting = true;
+    QFont chosen = m_givenFont;
+    // The text and the cursor after it, as QLineEdit lays them out, with a
+    // pixel to spare.
+    const int room = textRoom() - 2;
+    const QString shown = text();
+    bool fits = QFontMetrics(m_givenFont).horizontalAdvance(shown) <= room;
+    if (!hasFocus() && !fits) {
+        const int given = QFontInfo(m_givenFont).pixelSize();
+        for (int size = given; size >= kSmallestPixelSize && !fits; --size) {
+            for (const int stretch : {int(QFont::Unstretched), int(QFont::SemiCondensed)}) {
+                QFont candidate = m_givenFont;
+                candidate.setPixelSize(size);
+                candidate.setStretch(stretch);
+                chosen = candidate;
+                fits = QFontMetrics(candidate).horizontalAdvance(shown) <= room;
+                if (fits)
+                    break;
+            }
+        }
+        // A text too long even so shows its start, the digits that matter.
+        if (!fits && !m_typing)
+            setCursorPosition(0);
+    }
+    if (font() != chosen)
+        setFont(chosen);
+    m_fitting = false;
 }
 
 // ---- PopupMenu --------------------------------------------------------------
@@ -184,6 +248,7 @@ PopupMenu::PopupMenu(QWidget* parent)
     , Control(this)
 {
     connect(this, &QComboBox::currentIndexChanged, this, [this] { fire(ControlEvent::Change); });
+    connect(this, &QComboBox::currentTextChanged, this, &PopupMenu::updateToolTip);
 }
 
 void PopupMenu::setListIndex(int index)
@@ -207,12 +272,16 @@ void PopupMenu::addRows(const QStringList& texts)
     // keeps its selection instead.
     if (currentIndex() != selected)
         setCurrentIndex(selected);
+    updateToolTip();
 }
 
 void PopupMenu::removeAllRows()
 {
-    const QSignalBlocker blocker(this);
-    clear();
+    {
+        const QSignalBlocker blocker(this);
+        clear();
+    }
+    updateToolTip();
 }
 
 void PopupMenu::showPopup()
@@ -223,6 +292,14 @@ void PopupMenu::showPopup()
     QComboBox::showPopup();
 }
 
+QString PopupMenu::shownText() const
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    return fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width());
+}
+
 void PopupMenu::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
@@ -230,9 +307,27 @@ void PopupMenu::paintEvent(QPaintEvent*)
     QStyleOptionComboBox option;
     initStyleOption(&option);
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width());
+    option.currentText = shownText();
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+void PopupMenu::updateToolTip()
+{
+    const QString whole = currentText();
+    setToolTip(shownText() == whole ? QString() : whole);
+}
+
+void PopupMenu::changeEvent(QEvent* event)
+{
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateToolTip();
+}
+
+void PopupMenu::resizeEvent(QResizeEvent* event)
+{
+    QComboBox::resizeEvent(event);
+    updateToolTip();
 }
 
 void PopupMenu::focusInEvent(QFocusEvent* event)

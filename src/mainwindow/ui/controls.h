@@ -107,10 +107,19 @@ QString keyText(const QKeyEvent* event);
 // sets the text. GotFocus and LostFocus run when the keyboard focus moves to
 // or from it within its window (not when the whole window is deactivated).
 // KeyDown runs before the field handles a key press.
+//
+// Whenever the field does not have the focus its text is shown whole: a text
+// wider than the field is drawn in a smaller size of the field's font (its
+// narrower face first), down to kSmallestPixelSize, and from its start. While
+// the field has the focus it shows the font it was given and scrolls as
+// usual.
 class TextField : public QLineEdit, public Control {
     Q_OBJECT
 public:
     explicit TextField(QWidget* parent = nullptr);
+
+    // The smallest pixel size a text is shrunk to, to fit the field.
+    static constexpr int kSmallestPixelSize = 7;
 
     // An input mask of digit places ("9") with at most one decimal point, as
     // "9999.9999" or "9999": typing is then held to that many digits before
@@ -123,9 +132,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Gives the field the font its text is to be shown in now.
+    void fitText();
+    // The width that QLineEdit draws the text in.
+    int textRoom() const;
+
     QString m_mask;
+    QFont m_givenFont;
+    bool m_fitting = false;
+    bool m_typing = false; // a key press is being handled
 };
 
 // A pop-up menu. Its selected row is listIndex(), -1 when no row is selected.
@@ -156,8 +175,16 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
-    // A row text wider than the closed menu ends in an ellipsis.
+    // A row text wider than the closed menu ends in an ellipsis, and the
+    // whole text is the menu's tooltip.
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The selected row's text as the closed menu shows it.
+    QString shownText() const;
+    void updateToolTip();
 };
 
 // A text label.

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 
 QPointer<Window1> Window1::s_implicit;
+QPointer<Window1> Window1::s_lastActivated;
 Window1::HandlerObserver Window1::s_handlerObserver;
 
 void Window1::setHandlerObserver(HandlerObserver observer)
@@ -45,6 +46,13 @@ Window1::~Window1()
 
 Window1* Window1::implicitInstance()
 {
+    if (!s_implicit) {
+        const QList<Window1*> open = App().mainWindows();
+        if (s_lastActivated && open.contains(s_lastActivated.data()))
+            s_implicit = s_lastActivated;
+        else if (!open.isEmpty())
+            s_implicit = open.last();
+    }
     if (!s_implicit) {
         s_implicit = new Window1;
         s_implicit->show();
@@ -106,8 +114,10 @@ void Window1::closeEvent(QCloseEvent* event)
 void Window1::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        s_lastActivated = this;
         Event_Activate();
+    }
 }
 
 void Window1::moveEvent(QMoveEvent* event)

@@ -53,8 +53,9 @@ public:
     ~Window1() override;
 
     // The class's implicit instance (`Window1.Window1`; C++ cannot name a
-    // method like its class): the first main window, made and shown when none
-    // is open.
+    // method like its class): the first main window; once that is closed, the
+    // main window activated last (else the one opened last); made and shown
+    // when none is open.
     static Window1* implicitInstance();
 
     // Appends one custom size as a row of `arkkimittataulu` (columns 0 name,
@@ -436,5 +437,6 @@ private:
     int m_bindingCount = 0;
 
     static QPointer<Window1> s_implicit;
+    static QPointer<Window1> s_lastActivated;
     static HandlerObserver s_handlerObserver;
 };

@@ -65,6 +65,8 @@ void app::_ApplicationAddMenuHandlers()
     AddMenuHandler(this, QStringLiteral("MenuOhjeReadMe"), [this] { return _MenuOhjeReadMe_Action(); });
     AddMenuHandler(this, QStringLiteral("AppleAbout"), [this] { return _AppleAbout_Action(); });
     AddMenuHandler(this, QStringLiteral("FilekMenuUusi"), [this] { return _FilekMenuUusi_Action(); });
+    AddMenuHandler(this, QStringLiteral("sivukoot"), [this] { return _sivukoot_Action(); });
+    AddMenuHandler(this, QStringLiteral("EditNaytaArkkikoot"), [this] { return _EditNaytaArkkikoot_Action(); });
 }
 
 bool app::_pref_Action()
@@ -99,6 +101,20 @@ bool app::_FilekMenuUusi_Action()
     auto* window = new Window1;
     window->show();
     return true;
+}
+
+bool app::_sivukoot_Action()
+{
+    if (qobject_cast<Window1*>(menucommands::frontWindow()))
+        return false;
+    return Window1::implicitInstance()->_sivukoot_Action();
+}
+
+bool app::_EditNaytaArkkikoot_Action()
+{
+    if (qobject_cast<Window1*>(menucommands::frontWindow()))
+        return false;
+    return Window1::implicitInstance()->_EditNaytaArkkikoot_Action();
 }
 
 std::optional<QString> app::resourceFolder() const

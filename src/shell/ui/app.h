@@ -46,12 +46,18 @@ public:
 
     // The application's menu commands. They work whatever window is in
     // front and with no window open.
-    void _ApplicationAddMenuHandlers(); // registers the five below
+    void _ApplicationAddMenuHandlers(); // registers the seven below
     bool _pref_Action();                // the one preferences window
     bool _MenuOhjeWebSivulle_Action();  // the program's web page
     bool _MenuOhjeReadMe_Action();      // the read-me document
     bool _AppleAbout_Action();          // the About box
     bool _FilekMenuUusi_Action();       // a further main window
+    // Custom Sheet Sizes and Sheet size from a window other than a main
+    // window: a custom sizes editor or size browser for the implicit main
+    // window (Window1::implicitInstance, opened when none is). With a main
+    // window in front they leave the command to that window's own handler.
+    bool _sivukoot_Action();
+    bool _EditNaytaArkkikoot_Action();
     // Opens the read-me document with its default application, or tells why
     // it is not available.
     void avaaOhjeTiedosto();

@@ -9,7 +9,10 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QObject>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QWidget>
+#include <utility>
 
 namespace menucommands {
 
@@ -141,8 +144,20 @@ void enableMenuItems(QWidget* window)
         table->enableMenuItems();
 }
 
+namespace {
+QPointer<QWidget> s_front;
+} // namespace
+
+QWidget* frontWindow()
+{
+    return s_front.data();
+}
+
 bool dispatch(const QString& name, QWidget* front)
 {
+    // A handler may dispatch again; the outer command's front comes back after.
+    const QPointer<QWidget> outer = std::exchange(s_front, front);
+    const auto restore = qScopeGuard([&] { s_front = outer; });
     bool found = false;
     if (runHandler(front, name, &found))
         return true;

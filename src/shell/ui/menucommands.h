@@ -51,4 +51,9 @@ void enableMenuItems(QWidget* window);
 // no window). Returns whether a handler or the standard behaviour handled it.
 bool dispatch(const QString& name, QWidget* front);
 
+// The window in front of the command that dispatch() is carrying out: for the
+// application's handlers, which act differently when a main window is in
+// front. nullptr with no window in front and outside dispatch().
+QWidget* frontWindow();
+
 } // namespace menucommands
