@@ -313,13 +313,17 @@ QList<Window1*> hostsOf()
     return hosts;
 }
 
+// The browser command opens one more browser each time; the editor command
+// brings the one open editor forward instead of making a second.
 TEST_F(MenuCommands, CustomSizesAndSheetSizeWorkFromEveryWindowForTheImplicitMainWindow)
 {
     struct Item {
         const char* name;
         std::function<QList<Window1*>()> hosts;
+        bool oneAtATime;
     };
-    const Item items[] = {{"sivukoot", hostsOf<Window3>}, {"EditNaytaArkkikoot", hostsOf<arkkikokoikkuna>}};
+    const Item items[] = {
+        {"sivukoot", hostsOf<Window3>, true}, {"EditNaytaArkkikoot", hostsOf<arkkikokoikkuna>, false}};
     for (const Item& item : items) {
         SCOPED_TRACE(item.name);
         uitest::closeAllWindows();
@@ -329,37 +333,49 @@ TEST_F(MenuCommands, CustomSizesAndSheetSizeWorkFromEveryWindowForTheImplicitMai
             findMenuItem(front, item.name)->trigger();
             uitest::settle();
         };
+        // The hosts expected after a further command hosted by `host`.
+        QList<Window1*> expected;
+        auto chosenFor = [&](Window1* host) {
+            if (!item.oneAtATime || expected.isEmpty())
+                expected.append(host);
+            return expected;
+        };
 
         // No main window open: one opens and hosts the new window.
         choose(preferences);
         ASSERT_EQ(App().mainWindows().size(), 1);
         Window1* first = App().mainWindows()[0];
         EXPECT_TRUE(first->isVisible());
-        EXPECT_EQ(item.hosts(), QList<Window1*>{first});
+        EXPECT_EQ(item.hosts(), chosenFor(first));
 
         // Again from the preferences window: the same main window, no new one.
         choose(preferences);
         EXPECT_EQ(App().mainWindows(), QList<Window1*>{first});
-        EXPECT_EQ(item.hosts(), (QList<Window1*>{first, first}));
+        EXPECT_EQ(item.hosts(), chosenFor(first));
 
-        // From a main window in front: one new window, hosted by that one.
+        // From a main window in front: that one is the host of what opens.
         Window1* second = mainWindow();
         choose(second);
-        EXPECT_EQ(item.hosts(), (QList<Window1*>{first, first, second}));
+        EXPECT_EQ(item.hosts(), chosenFor(second));
 
         // The first main window closed (with the windows it hosts), the other
         // still open: that one serves.
         first->close();
         uitest::settle();
-        ASSERT_EQ(item.hosts(), QList<Window1*>{second});
+        expected.removeAll(first);
+        // (Qt 6.4 compares two empty lists through a null pointer.)
+        if (expected.isEmpty())
+            ASSERT_TRUE(item.hosts().isEmpty());
+        else
+            ASSERT_EQ(item.hosts(), expected);
         choose(preferences);
         EXPECT_EQ(App().mainWindows(), QList<Window1*>{second});
-        EXPECT_EQ(item.hosts(), (QList<Window1*>{second, second}));
+        EXPECT_EQ(item.hosts(), chosenFor(second));
 
         // From a hosted window itself.
         choose(App().windows().last());
         EXPECT_EQ(App().mainWindows(), QList<Window1*>{second});
-        EXPECT_EQ(item.hosts(), (QList<Window1*>{second, second, second}));
+        EXPECT_EQ(item.hosts(), chosenFor(second));
     }
 }
 
