@@ -1,0 +1,27 @@
+#include "shell/ui/app.h"
+#include "uitestsupport.h"
+
+#include <QTemporaryDir>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+// These tests need a real X server with a window manager: on-desktop.sh
+// beside this file starts both and runs them.
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (::testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
+    if (qgetenv("QT_QPA_PLATFORM") != "xcb" || qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "x11_tests: run me through tests/x11/on-desktop.sh\n");
+        return 2;
+    }
+    // No test may touch the user's own configuration.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    app application(argc, argv);
+    application.setQuitOnLastWindowClosed(false);
+    const int rc = RUN_ALL_TESTS();
+    uitest::closeAllWindows();
+    return rc;
+}
