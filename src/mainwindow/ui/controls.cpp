@@ -14,6 +14,12 @@
 
 Control::~Control() = default;
 
+// Pop-ups, radio buttons and check boxes take the keyboard focus from Tab
+// only (a bevel button takes none): a click on one leaves the focus where it
+// was, so Up and Down still reach the window (or the text field being
+// edited); one reached with Tab keeps the keys that it uses itself.
+const Qt::FocusPolicy kClickKeepsFocus = Qt::TabFocus;
+
 namespace {
 
 // The offset of a widget's parent from the window's content area: the sum of
@@ -171,6 +177,7 @@ PopupMenu::PopupMenu(QWidget* parent)
     : QComboBox(parent)
     , Control(this)
 {
+    setFocusPolicy(kClickKeepsFocus);
     connect(this, &QComboBox::currentIndexChanged, this, [this] { fire(ControlEvent::Change); });
 }
 
@@ -242,6 +249,7 @@ RadioButton::RadioButton(QWidget* parent)
     : QRadioButton(parent)
     , Control(this)
 {
+    setFocusPolicy(kClickKeepsFocus);
     connect(this, &QAbstractButton::toggled, this, [this](bool on) {
         if (on)
             fire(ControlEvent::Action);
@@ -252,6 +260,7 @@ CheckBox::CheckBox(QWidget* parent)
     : QCheckBox(parent)
     , Control(this)
 {
+    setFocusPolicy(kClickKeepsFocus);
     connect(this, &QAbstractButton::toggled, this, [this] { fire(ControlEvent::Action); });
 }
 
