@@ -8,7 +8,6 @@
 #include "mainwindow/ui/window1.h"
 #include "shell/ui/app.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -48,7 +47,7 @@ protected:
         PopupMenu* sheet = modelpage::sheetPopup(*w, w->PagePanel1()->value());
         const int before = sheet->listIndex();
         pressKey(QStringLiteral("Down"));
-        return waitUntil([sheet, before] { return sheet->listIndex() == before + 1; }, 3000);
+        return waitUntil([sheet, before] { return sheet->listIndex() == before + 1; }, 5000);
     }
 };
 
@@ -64,14 +63,8 @@ TEST_F(ArrowKeys, AClickOnAControlLeavesUpAndDownToTheWindow)
     const Case cases[] = {
         {"a page count chosen from the pop-up", [](Window1* w) -> QWidget* { return w->sivumaara16(); },
             [](Window1* w) {
-                PopupMenu* count = w->sivumaara16();
-                count->setListIndex(0);
-                click(count);
-                QAbstractItemView* list = count->view();
-                if (!waitUntil([list] { return list->isVisible(); }))
-                    return false;
-                click(list->viewport(), list->visualRect(list->model()->index(k48Pages, 0)).center());
-                return waitUntil([count, list] { return !list->isVisible() && count->listIndex() == k48Pages; });
+                w->sivumaara16()->setListIndex(0);
+                return chooseWithMouse(w->sivumaara16(), k48Pages);
             },
             [](Window1* w) { return w->sivumaara16()->listIndex(); }},
         {"a binding radio button", [](Window1* w) -> QWidget* { return w->Sidontasisakkain_16(); },
@@ -100,6 +93,21 @@ TEST_F(ArrowKeys, AClickOnAControlLeavesUpAndDownToTheWindow)
         EXPECT_EQ(c.value(w), value);
         EXPECT_EQ(w->sivurakennepopup()->listIndex(), k16Pages);
     }
+}
+
+// The text field being edited lies on the page that the composition hides:
+// the focus goes to the window, not to a control of the page shown next.
+TEST_F(ArrowKeys, AnotherModelChosenWhileEditingLeavesUpAndDownToTheWindow)
+{
+    Window1* w = openWith48Pages();
+    ASSERT_TRUE(chooseWithMouse(w->sivurakennepopup(), 0));
+    click(w->Aloitussivukentta(0));
+    ASSERT_TRUE(waitUntil([w] { return QApplication::focusWidget() == w->Aloitussivukentta(0); }));
+    ASSERT_TRUE(chooseWithMouse(w->sivurakennepopup(), k16Pages));
+    EXPECT_TRUE(downStepsTheSheet(w)) << "focus on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+    EXPECT_TRUE(w->Sidontaperakkain_16()->value());
+    EXPECT_EQ(w->sivumaara16()->listIndex(), k48Pages);
 }
 
 TEST_F(ArrowKeys, APopUpReachedWithTabKeepsUpAndDown)

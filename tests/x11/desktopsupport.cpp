@@ -2,6 +2,8 @@
 
 #include "shell/ui/app.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -69,6 +71,16 @@ void click(const QWidget* widget, QPoint local)
     if (local == QPoint(-1, -1))
         local = widget->rect().center();
     runTool(QStringLiteral("xdotool"), moveTo(widget->mapToGlobal(local)) + QStringList{QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool chooseWithMouse(QComboBox* box, int row)
+{
+    click(box);
+    QAbstractItemView* list = box->view();
+    if (!waitUntil([list] { return list->isVisible(); }))
+        return false;
+    click(list->viewport(), list->visualRect(list->model()->index(row, 0)).center());
+    return waitUntil([box, list, row] { return !list->isVisible() && box->currentIndex() == row; });
 }
 
 bool drag(QPoint from, QPoint to, const std::function<bool()>& arrived)

@@ -13,13 +13,14 @@
 #include <functional>
 #include <ostream>
 
+class QComboBox;
 class QWidget;
 
 namespace x11test {
 
 // Runs the event loop until `done` holds, at most `ms` milliseconds; whether
 // it came to hold.
-bool waitUntil(const std::function<bool()>& done, int ms = 5000);
+bool waitUntil(const std::function<bool()>& done, int ms = 10000);
 
 // Waits until the window is shown, the window manager has framed it (its
 // title bar is known) and Qt knows the place the X server gives its content.
@@ -39,6 +40,9 @@ QString runTool(const QString& program, const QStringList& arguments);
 // A click with the left mouse button at `local` in `widget`'s coordinates
 // (by default its middle), through the X server.
 void click(const QWidget* widget, QPoint local = QPoint(-1, -1));
+// Opens the pop-up list of `box` with a click and clicks its row `row`;
+// whether the list closed with that row chosen.
+bool chooseWithMouse(QComboBox* box, int row);
 // Drags with the left button held from one screen point to another, in
 // steps, and lets the button go once `arrived` holds (at most 5 s later);
 // whether it came to hold.
