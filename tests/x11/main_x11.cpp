@@ -1,7 +1,5 @@
-#include "shell/ui/app.h"
 #include "uitestsupport.h"
 
-#include <QTemporaryDir>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -16,12 +14,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "x11_tests: run me through tests/x11/on-desktop.sh\n");
         return 2;
     }
-    // No test may touch the user's own configuration.
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-    app application(argc, argv);
-    application.setQuitOnLastWindowClosed(false);
-    const int rc = RUN_ALL_TESTS();
-    uitest::closeAllWindows();
-    return rc;
+    return uitest::runTestsWithApplication(argc, argv);
 }

@@ -53,44 +53,36 @@ trap stop_desktop EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 
+# Polls `check` every tenth of a second until it succeeds; gives up with the
+# process's log when the process ends or the time is up.
+await() {
+  local what="$1" pid="$2" log="$3" check="$4"
+  for _ in $(seq $ready_limit); do
+    if $check; then return 0; fi
+    if ! kill -0 "$pid" 2>/dev/null; then break; fi
+    sleep 0.1
+  done
+  echo "$0: $what did not start:" >&2
+  cat "$log" >&2
+  exit 1
+}
+
 # The server picks a free display itself and writes its number once it
 # accepts connections.
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset \
   3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-display=""
-for _ in $(seq $ready_limit); do
-  display="$(tr -dc 0-9 <"$work/display")"
-  [ -n "$display" ] && break
-  if ! kill -0 "$xvfb_pid" 2>/dev/null; then break; fi
-  sleep 0.1
-done
-if [ -z "$display" ]; then
-  echo "$0: the X server did not start:" >&2
-  cat "$work/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=":$display"
+display_written() { [ -n "$(tr -dc 0-9 <"$work/display")" ]; }
+await "the X server" "$xvfb_pid" "$work/xvfb.log" display_written
+export DISPLAY=":$(tr -dc 0-9 <"$work/display")"
 
 # The window manager, with its stock settings (not the user's), is ready when
 # it has claimed the screen: the root window then names its check window.
 XDG_CONFIG_HOME="$work" XDG_CACHE_HOME="$work" \
   openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$work/wm.log" 2>&1 &
 wm_pid=$!
-wm_ready=""
-for _ in $(seq $ready_limit); do
-  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-    wm_ready=1
-    break
-  fi
-  if ! kill -0 "$wm_pid" 2>/dev/null; then break; fi
-  sleep 0.1
-done
-if [ -z "$wm_ready" ]; then
-  echo "$0: the window manager did not start:" >&2
-  cat "$work/wm.log" >&2
-  exit 1
-fi
+wm_claimed_screen() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+await "the window manager" "$wm_pid" "$work/wm.log" wm_claimed_screen
 
 export QT_QPA_PLATFORM=xcb
 # Sanitizer reports from inside the X libraries are not the program's.
