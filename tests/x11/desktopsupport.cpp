@@ -12,6 +12,19 @@
 
 namespace x11test {
 
+namespace {
+
+// How long a window may take to be shown, framed or activated on a busy
+// machine.
+constexpr int kReady = 10000;
+
+QStringList moveTo(QPoint p)
+{
+    return {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())};
+}
+
+} // namespace
+
 bool waitUntil(const std::function<bool()>& done, int ms)
 {
     return QTest::qWaitFor(done, ms);
@@ -19,7 +32,7 @@ bool waitUntil(const std::function<bool()>& done, int ms)
 
 bool waitUntilFramed(QWidget* window)
 {
-    if (!QTest::qWaitForWindowExposed(window))
+    if (!QTest::qWaitForWindowExposed(window, kReady))
         return false;
     return waitUntil([window] {
         const QWindow* handle = window->windowHandle();
@@ -30,7 +43,7 @@ bool waitUntilFramed(QWidget* window)
 
 bool waitUntilActive(QWidget* window)
 {
-    return QTest::qWaitForWindowActive(window);
+    return QTest::qWaitForWindowActive(window, kReady);
 }
 
 QString runTool(const QString& program, const QStringList& arguments)
@@ -56,15 +69,6 @@ QPoint serverContentTopLeft(const QWidget* window)
     };
     return QPoint(field("X"), field("Y"));
 }
-
-namespace {
-
-QStringList moveTo(QPoint p)
-{
-    return {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())};
-}
-
-} // namespace
 
 void click(const QWidget* widget, QPoint local)
 {
