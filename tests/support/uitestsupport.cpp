@@ -99,4 +99,15 @@ Window1* openMainWindow()
     return w;
 }
 
+int runTestsWithApplication(int& argc, char** argv)
+{
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    app application(argc, argv);
+    application.setQuitOnLastWindowClosed(false);
+    const int rc = RUN_ALL_TESTS();
+    closeAllWindows();
+    return rc;
+}
+
 } // namespace uitest

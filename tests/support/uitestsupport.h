@@ -48,6 +48,11 @@ void quitRun();
 // A new main window, shown and activated (settled).
 Window1* openMainWindow();
 
+// Runs every test (GoogleTest already initialised) with the application
+// object and a configuration folder of the run's own, so that no test
+// touches the user's; returns the exit status.
+int runTestsWithApplication(int& argc, char** argv);
+
 } // namespace uitest
 
 #include "shell/ui/desktop.h"

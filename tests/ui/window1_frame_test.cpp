@@ -10,6 +10,7 @@
 #include "shell/ui/app.h"
 #include "shell/ui/menubar1.h"
 #include "shell/ui/menucommands.h"
+#include "shell/ui/windowplace.h"
 #include "sizebrowser/ui/arkkikokoikkuna.h"
 #include "uitestsupport.h"
 
@@ -95,7 +96,7 @@ TEST_F(MainWindowFrame, ANewWindowOpensByTheLastMainWindowOrAtTheStoredPlace)
         desktop.screenAreas = c.screens;
         for (const QPoint& p : c.mainWindows) {
             auto* w = new Window1;
-            w->move(p);
+            windowplace::moveContentTo(*w, p);
         }
         if (c.browserLast) {
             auto* browser = new arkkikokoikkuna;
@@ -107,7 +108,7 @@ TEST_F(MainWindowFrame, ANewWindowOpensByTheLastMainWindowOrAtTheStoredPlace)
         auto* w = new Window1;
         if (c.expected) {
             EXPECT_TRUE(w->testAttribute(Qt::WA_Moved));
-            EXPECT_EQ(w->pos(), *c.expected);
+            EXPECT_EQ(windowplace::contentTopLeft(*w), *c.expected);
         } else {
             EXPECT_FALSE(w->testAttribute(Qt::WA_Moved)) << w->x() << "," << w->y();
         }
@@ -117,7 +118,7 @@ TEST_F(MainWindowFrame, ANewWindowOpensByTheLastMainWindowOrAtTheStoredPlace)
 TEST_F(MainWindowFrame, FileNewTwiceGivesThreeWindowsEachBelowAndRightOfTheLast)
 {
     Window1* first = openWindow();
-    first->move(100, 80);
+    windowplace::moveContentTo(*first, QPoint(100, 80));
     uitest::settle();
     for (int i = 0; i < 2; ++i) {
         EXPECT_TRUE(first->FilekMenuUusi() != nullptr);
@@ -127,8 +128,8 @@ TEST_F(MainWindowFrame, FileNewTwiceGivesThreeWindowsEachBelowAndRightOfTheLast)
     const QList<Window1*> mains = App().mainWindows();
     ASSERT_EQ(mains.size(), 3);
     EXPECT_EQ(mains[0], first);
-    EXPECT_EQ(mains[1]->pos(), QPoint(102, 82));
-    EXPECT_EQ(mains[2]->pos(), QPoint(104, 84));
+    EXPECT_EQ(windowplace::contentTopLeft(*mains[1]), QPoint(102, 82));
+    EXPECT_EQ(windowplace::contentTopLeft(*mains[2]), QPoint(104, 84));
     for (Window1* w : mains) {
         EXPECT_TRUE(w->isVisible());
         // Each has its own menu bar above its fixed content.
@@ -181,8 +182,8 @@ TEST_F(MainWindowFrame, AMoveIsStoredOnlyOnceTheWindowIsFullyOpen)
     App().ikkunantop = 40;
     App().ikkunanleft = 30;
     auto* w = new Window1;
-    EXPECT_EQ(w->pos(), QPoint(30, 40));
-    w->move(50, 60); // while it opens
+    EXPECT_EQ(windowplace::contentTopLeft(*w), QPoint(30, 40));
+    windowplace::moveContentTo(*w, QPoint(50, 60)); // while it opens
     EXPECT_EQ(App().ikkunantop, 40);
     EXPECT_EQ(App().ikkunanleft, 30);
     w->show();
@@ -191,7 +192,7 @@ TEST_F(MainWindowFrame, AMoveIsStoredOnlyOnceTheWindowIsFullyOpen)
     EXPECT_EQ(App().ikkunantop, 40);
     EXPECT_EQ(App().ikkunanleft, 30);
 
-    w->move(70, 90);
+    windowplace::moveContentTo(*w, QPoint(70, 90));
     uitest::settle();
     EXPECT_EQ(App().ikkunantop, 90);
     EXPECT_EQ(App().ikkunanleft, 70);
@@ -202,12 +203,12 @@ TEST_F(MainWindowFrame, AMoveIsStoredOnlyOnceTheWindowIsFullyOpen)
     EXPECT_FALSE(second->onkokonaanauki);
     EXPECT_TRUE(second->focusnimi.isEmpty());
     EXPECT_EQ(second->painoarkinleveys, 0);
-    second->move(300, 200);
+    windowplace::moveContentTo(*second, QPoint(300, 200));
     uitest::settle();
     EXPECT_EQ(App().ikkunantop, 90);
     second->show();
     uitest::settle();
-    second->move(310, 210);
+    windowplace::moveContentTo(*second, QPoint(310, 210));
     uitest::settle();
     EXPECT_EQ(App().ikkunantop, 210);
     EXPECT_EQ(App().ikkunanleft, 310);

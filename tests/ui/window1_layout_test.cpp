@@ -280,6 +280,29 @@ TEST_F(MainWindowLayout, KeyboardFocusFollowsTheTabIndexes)
         w.puJarjestelma(), w.puJarjKoko()});
 }
 
+// A click leaves the keyboard focus where it was: pop-ups, radio buttons and
+// check boxes take it from Tab only, and a new window starts with it on
+// itself, so Up and Down reach the window. (The clicks themselves are tried
+// on a real X server in tests/x11.)
+TEST_F(MainWindowLayout, OnlyTabAndTextFieldsTakeTheKeyboardFocusFromTheWindow)
+{
+    Window1 w;
+    EXPECT_EQ(w.focusWidget(), &w);
+    int controls = 0;
+    for (QWidget* widget : w.findChildren<QWidget*>()) {
+        if (!dynamic_cast<Control*>(widget))
+            continue;
+        ++controls;
+        // A text field or the list is edited where it is clicked.
+        if (qobject_cast<TextField*>(widget) || qobject_cast<ListBox*>(widget))
+            continue;
+        const bool tab = qobject_cast<PopupMenu*>(widget) || qobject_cast<RadioButton*>(widget)
+            || qobject_cast<CheckBox*>(widget);
+        EXPECT_EQ(widget->focusPolicy(), tab ? Qt::TabFocus : Qt::NoFocus) << widget->objectName().toStdString();
+    }
+    EXPECT_EQ(controls, 199);
+}
+
 // ---- The state right after construction ---------------------------------------
 
 TEST_F(MainWindowLayout, ANewWindowShowsTheStartingState)

@@ -15,6 +15,12 @@
 
 Control::~Control() = default;
 
+// Pop-ups, radio buttons and check boxes take the keyboard focus from Tab
+// only (a bevel button takes none): a click on one leaves the focus where it
+// was, so Up and Down still reach the window (or the text field being
+// edited); one reached with Tab keeps the keys that it uses itself.
+const Qt::FocusPolicy kClickKeepsFocus = Qt::TabFocus;
+
 namespace {
 
 // The offset of a widget's parent from the window's content area: the sum of
@@ -247,6 +253,7 @@ PopupMenu::PopupMenu(QWidget* parent)
     : QComboBox(parent)
     , Control(this)
 {
+    setFocusPolicy(kClickKeepsFocus);
     connect(this, &QComboBox::currentIndexChanged, this, [this] { fire(ControlEvent::Change); });
     connect(this, &QComboBox::currentTextChanged, this, &PopupMenu::updateToolTip);
 }
@@ -349,6 +356,7 @@ RadioButton::RadioButton(QWidget* parent)
     : QRadioButton(parent)
     , Control(this)
 {
+    setFocusPolicy(kClickKeepsFocus);
     connect(this, &QAbstractButton::toggled, this, [this](bool on) {
         if (on)
             fire(ControlEvent::Action);
@@ -359,6 +367,7 @@ CheckBox::CheckBox(QWidget* parent)
     : QCheckBox(parent)
     , Control(this)
 {
+    setFocusPolicy(kClickKeepsFocus);
     connect(this, &QAbstractButton::toggled, this, [this] { fire(ControlEvent::Action); });
 }
 

@@ -15,6 +15,8 @@
 //   when it becomes selected, a check box's Action when its value changes, a
 //   page panel's Change when the page shown changes.
 // - Setting the value it already has runs nothing.
+// - A pop-up, radio button or check box takes the keyboard focus from Tab,
+//   never from a click; a bevel button never takes it.
 
 #include "shell/ui/pictures.h"
 

@@ -35,6 +35,10 @@ Window1::Window1()
     pagepanelpreflista = App().takeSavedTabRecords();
     for (Control* control : m_controls)
         control->fire(ControlEvent::Open);
+    // The keyboard focus starts on the window itself, not on the first
+    // control in the tab order: Up and Down step the sheets from the start.
+    // An activation gives the focus back to where it was last.
+    setFocus(Qt::OtherFocusReason);
     Event_Open();
     App().registerWindow(this);
 }

@@ -125,12 +125,11 @@ bool Window1::_EditNaytaArkkikoot_Action()
 // no screen lies now (a screen unplugged since) is not used.
 void Window1::Event_Open()
 {
-    int lastTop = 0;
-    int lastLeft = 0;
-    for (Window1* w : App().mainWindows()) {
-        lastTop = w->y();
-        lastLeft = w->x();
-    }
+    // Places are the content area's top-left corner (windowplace.h), so the
+    // title bar of the window manager does not shift a window.
+    QPoint last;
+    for (Window1* w : App().mainWindows())
+        last = windowplace::contentTopLeft(*w);
     // A coordinate: next to the last main window, else the stored one.
     auto decide = [](int last, std::int64_t stored, bool useStored) -> std::optional<int> {
         if (last > 0)
@@ -139,18 +138,19 @@ void Window1::Event_Open()
             return coordinate(stored);
         return std::nullopt;
     };
+    const QPoint own = windowplace::contentTopLeft(*this);
     const bool stored = App().ikkunantop > 0;
-    std::optional<int> left = decide(lastLeft, App().ikkunanleft, stored);
-    std::optional<int> top = decide(lastTop, App().ikkunantop, stored);
-    const bool fromStore = stored && (lastLeft <= 0 || lastTop <= 0);
-    if (fromStore && !windowplace::onSomeScreen(QPoint(left.value_or(x()), top.value_or(y())))) {
-        left = decide(lastLeft, 0, false);
-        top = decide(lastTop, 0, false);
+    std::optional<int> left = decide(last.x(), App().ikkunanleft, stored);
+    std::optional<int> top = decide(last.y(), App().ikkunantop, stored);
+    const bool fromStore = stored && (last.x() <= 0 || last.y() <= 0);
+    if (fromStore && !windowplace::onSomeScreen(QPoint(left.value_or(own.x()), top.value_or(own.y())))) {
+        left = decide(last.x(), 0, false);
+        top = decide(last.y(), 0, false);
     }
     // Qt places both coordinates at once: one left to the toolkit keeps the
     // window's own.
     if (left || top)
-        move(left.value_or(x()), top.value_or(y()));
+        windowplace::moveContentTo(*this, QPoint(left.value_or(own.x()), top.value_or(own.y())));
 }
 
 // Every activation shows the settings stored last by any window; the first
@@ -170,8 +170,9 @@ void Window1::Event_Moved()
 {
     if (!onkokonaanauki)
         return;
-    App().ikkunantop = y();
-    App().ikkunanleft = x();
+    const QPoint place = windowplace::contentTopLeft(*this);
+    App().ikkunantop = place.y();
+    App().ikkunanleft = place.x();
 }
 
 // Closes the size browsers and custom sizes editors this very window hosts,

@@ -18,7 +18,13 @@ void Window1::sivurakennepopup_GotFocus()
 {
 }
 
+// A field being edited on the page that goes out of sight gives the keyboard
+// focus to the window itself (its LostFocus runs), so that no control of the
+// page shown next takes it and Up and Down keep stepping the sheets.
 void Window1::sivurakennepopup_Change()
 {
+    const QWidget* shown = PagePanel1()->currentWidget();
+    if (shown && shown->isAncestorOf(focusWidget()))
+        setFocus(Qt::OtherFocusReason);
     PagePanel1()->setValue(sivurakennepopup()->listIndex());
 }

@@ -8,14 +8,26 @@
 
 namespace windowplace {
 
+// A top-level widget's geometry() is its content area in screen
+// coordinates; pos(), x() and y() are its frame's corner once the window
+// manager has framed it.
 QPoint contentTopLeft(const QWidget& window)
 {
     return window.geometry().topLeft();
 }
 
+// move() places the frame's corner. Before the window is shown nobody knows
+// the frame yet, and on X11 Qt then asks the window manager to put the frame
+// there; setGeometry() places the content area, before (X11's static
+// gravity) and after the window is shown alike. It sets the size too: a
+// window whose size was not set yet still takes the size it would take when
+// shown.
 void moveContentTo(QWidget& window, const QPoint& place)
 {
+    const bool sized = window.testAttribute(Qt::WA_Resized);
     window.setGeometry(QRect(place, window.size()));
+    if (!sized)
+        window.setAttribute(Qt::WA_Resized, false);
 }
 
 bool onSomeScreen(const QPoint& place)

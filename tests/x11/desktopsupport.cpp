@@ -1,0 +1,113 @@
+#include "desktopsupport.h"
+
+#include "shell/ui/app.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace x11test {
+
+namespace {
+
+// How long a window may take to be shown, framed or activated on a busy
+// machine.
+constexpr int kReady = 10000;
+
+QStringList moveTo(QPoint p)
+{
+    return {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())};
+}
+
+} // namespace
+
+bool waitUntil(const std::function<bool()>& done, int ms)
+{
+    return QTest::qWaitFor(done, ms);
+}
+
+bool waitUntilFramed(QWidget* window)
+{
+    if (!QTest::qWaitForWindowExposed(window, kReady))
+        return false;
+    return waitUntil([window] {
+        const QWindow* handle = window->windowHandle();
+        return handle && handle->frameMargins().top() > 0
+            && window->geometry().topLeft() == serverContentTopLeft(window);
+    });
+}
+
+bool waitUntilActive(QWidget* window)
+{
+    return QTest::qWaitForWindowActive(window, kReady);
+}
+
+QString runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    const bool finished = tool.waitForFinished(10000);
+    const QString out = QString::fromLocal8Bit(tool.readAllStandardOutput());
+    if (!finished || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " " << arguments.join(QLatin1Char(' ')).toStdString()
+                      << " failed: " << tool.readAllStandardError().toStdString();
+    }
+    return out;
+}
+
+QPoint serverContentTopLeft(const QWidget* window)
+{
+    const QString info = runTool(QStringLiteral("xwininfo"),
+        {QStringLiteral("-id"), QString::number(window->winId())});
+    auto field = [&info](const char* name) {
+        const QRegularExpression re(QStringLiteral("Absolute upper-left %1:\\s*(-?\\d+)").arg(QLatin1String(name)));
+        return re.match(info).captured(1).toInt();
+    };
+    return QPoint(field("X"), field("Y"));
+}
+
+void click(const QWidget* widget, QPoint local)
+{
+    if (local == QPoint(-1, -1))
+        local = widget->rect().center();
+    runTool(QStringLiteral("xdotool"), moveTo(widget->mapToGlobal(local)) + QStringList{QStringLiteral("click"), QStringLiteral("1")});
+}
+
+bool chooseWithMouse(QComboBox* box, int row)
+{
+    click(box);
+    QAbstractItemView* list = box->view();
+    if (!waitUntil([list] { return list->isVisible(); }))
+        return false;
+    click(list->viewport(), list->visualRect(list->model()->index(row, 0)).center());
+    return waitUntil([box, list, row] { return !list->isVisible() && box->currentIndex() == row; });
+}
+
+bool drag(QPoint from, QPoint to, const std::function<bool()>& arrived)
+{
+    QStringList steps = moveTo(from) + QStringList{QStringLiteral("mousedown"), QStringLiteral("1")};
+    constexpr int kSteps = 8;
+    for (int k = 1; k <= kSteps; ++k)
+        steps += QStringList{QStringLiteral("sleep"), QStringLiteral("0.05")} + moveTo(from + (to - from) * k / kSteps);
+    runTool(QStringLiteral("xdotool"), steps);
+    const bool done = waitUntil(arrived);
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
+    return done;
+}
+
+void pressKey(const QString& key)
+{
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+}
+
+void DesktopTest::SetUp()
+{
+    FreshRunTest::SetUp();
+    App()._ApplicationAddMenuHandlers();
+}
+
+} // namespace x11test

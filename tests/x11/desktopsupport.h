@@ -1,0 +1,71 @@
+#pragma once
+
+// Tests on a real X server with a window manager (see on-desktop.sh): the
+// windows have frames and title bars, the window manager places and moves
+// them, and the mouse and the keyboard reach them through the X server, as
+// a user's do.
+
+#include "uitestsupport.h"
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <ostream>
+
+class QComboBox;
+class QWidget;
+
+namespace x11test {
+
+// Runs the event loop until `done` holds, at most `ms` milliseconds; whether
+// it came to hold.
+bool waitUntil(const std::function<bool()>& done, int ms = 10000);
+
+// Waits until the window is shown, the window manager has framed it (its
+// title bar is known) and Qt knows the place the X server gives its content.
+bool waitUntilFramed(QWidget* window);
+
+// Waits until the window is the active window with the X input focus.
+bool waitUntilActive(QWidget* window);
+
+// The top-left corner of the window's content area as the X server has it
+// (not as Qt believes it), in screen pixels.
+QPoint serverContentTopLeft(const QWidget* window);
+
+// Runs an X tool (xdotool, xwininfo) and returns its standard output; a
+// failure to run it, or an exit status other than 0, fails the test.
+QString runTool(const QString& program, const QStringList& arguments);
+
+// A click with the left mouse button at `local` in `widget`'s coordinates
+// (by default its middle), through the X server.
+void click(const QWidget* widget, QPoint local = QPoint(-1, -1));
+// Opens the pop-up list of `box` with a click and clicks its row `row`;
+// whether the list closed with that row chosen.
+bool chooseWithMouse(QComboBox* box, int row);
+// Drags with the left button held from one screen point to another, in
+// steps, and lets the button go once `arrived` holds (at most 5 s later);
+// whether it came to hold.
+bool drag(QPoint from, QPoint to, const std::function<bool()>& arrived);
+// A key press and release through the X server, to the window that has the
+// input focus; `key` is an X key name ("Down", "Tab", "ctrl+n").
+void pressKey(const QString& key);
+
+// A test on the desktop that starts and ends with no window open and the
+// application as at a fresh start, with its own preference folder and
+// dialogs that show nothing.
+class DesktopTest : public uitest::FreshRunTest {
+protected:
+    void SetUp() override;
+
+    uitest::PreferenceFolder prefs;
+    uitest::RecordingDesktop desktop;
+};
+
+} // namespace x11test
+
+// Points in test messages as "x,y".
+inline void PrintTo(const QPoint& p, std::ostream* out)
+{
+    *out << p.x() << "," << p.y();
+}
