@@ -18,9 +18,13 @@ namespace {
 // machine.
 constexpr int kReady = 10000;
 
+// A pointer move that waits until the pointer is there. xdotool's --sync
+// waits for a move, and none comes when the pointer stands there already,
+// so it first steps one pixel aside.
 QStringList moveTo(QPoint p)
 {
-    return {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())};
+    return {QStringLiteral("mousemove"), QString::number(p.x() + 1), QString::number(p.y() + 1),
+        QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())};
 }
 
 } // namespace

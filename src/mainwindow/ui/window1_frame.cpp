@@ -35,14 +35,6 @@ int storedRow(std::int64_t row, int count)
     return row < 0 ? -1 : int(row);
 }
 
-// A window coordinate from a stored 64-bit value, kept within reach of int
-// arithmetic; such a place lies on no screen anyway.
-int coordinate(std::int64_t value)
-{
-    constexpr std::int64_t limit = std::numeric_limits<int>::max() / 2;
-    return int(std::clamp(value, -limit, limit));
-}
-
 const QChar kRecordSeparator(0x00A7); // §
 
 } // namespace
@@ -135,7 +127,7 @@ void Window1::Event_Open()
         if (last > 0)
             return last + 2;
         if (useStored)
-            return coordinate(stored);
+            return windowplace::coordinate(stored);
         return std::nullopt;
     };
     const QPoint own = windowplace::contentTopLeft(*this);

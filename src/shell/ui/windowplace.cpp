@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QWidget>
 #include <algorithm>
+#include <limits>
 
 namespace windowplace {
 
@@ -28,6 +29,12 @@ void moveContentTo(QWidget& window, const QPoint& place)
     window.setGeometry(QRect(place, window.size()));
     if (!sized)
         window.setAttribute(Qt::WA_Resized, false);
+}
+
+int coordinate(std::int64_t stored)
+{
+    constexpr std::int64_t limit = std::numeric_limits<int>::max() / 2;
+    return int(std::clamp(stored, -limit, limit));
 }
 
 bool onSomeScreen(const QPoint& place)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <cstdint>
 
 class QWidget;
 
@@ -17,6 +18,10 @@ QPoint contentTopLeft(const QWidget& window);
 // Puts the window's content area with its top-left corner at `place`,
 // before or after the window is shown.
 void moveContentTo(QWidget& window, const QPoint& place);
+
+// A window coordinate from a stored 64-bit value, kept within reach of int
+// arithmetic; such a place lies on no screen anyway.
+int coordinate(std::int64_t stored);
 
 // Whether some screen of the desktop shows `place` (see Desktop::screens).
 bool onSomeScreen(const QPoint& place);

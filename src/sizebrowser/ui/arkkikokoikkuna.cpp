@@ -367,7 +367,7 @@ void arkkikokoikkuna::moveEvent(QMoveEvent* event)
 // (a top above 0) and a screen shows it.
 void arkkikokoikkuna::Event_Open()
 {
-    const QPoint place(int(App().aikkunaleft), int(App().aikkunatop));
+    const QPoint place(windowplace::coordinate(App().aikkunaleft), windowplace::coordinate(App().aikkunatop));
     if (App().aikkunatop > 0 && windowplace::onSomeScreen(place))
         windowplace::moveContentTo(*this, place);
 }
