@@ -254,7 +254,7 @@ protected:
 
 // A block expected on the printout: a sheet ("Sheet # 3") or the half sheet
 // ("Extra Half Sheet"), the page it is on (from 0), its top, and, when given,
-// its numbers row by row as the Part's examples read them.
+// its numbers row by row as a reader of the printout reads them.
 struct Block {
     const char* caption;
     int page;
