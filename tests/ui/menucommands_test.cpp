@@ -213,6 +213,29 @@ TEST_F(MenuCommands, ReadMeOpensTheDocumentOrTellsWhyNot)
     EXPECT_TRUE(document.readAll().startsWith("{\\rtf1"));
 }
 
+// When the system cannot open the read me or the web page (no viewer, no
+// browser), a message names the document or the address; a read me that is
+// not there keeps its own message and nothing is asked of the system.
+TEST_F(MenuCommands, ReadMeAndWebPageTheSystemCannotOpenAreNamedInAMessage)
+{
+    desktop.opens = false;
+    App().setResourceFolder(QStringLiteral(PLEXIVA_SOURCE_DIR "/resources"));
+    EXPECT_TRUE(dispatch("MenuOhjeReadMe", nullptr));
+    EXPECT_TRUE(dispatch("MenuOhjeWebSivulle", nullptr));
+    EXPECT_EQ(desktop.opened,
+        (QList<QUrl>{QUrl::fromLocalFile(readMePath()), QUrl(QString::fromLatin1(app::kWebSivu))}));
+    EXPECT_EQ(desktop.messages,
+        (QStringList{QStringLiteral("The document \"%1\" could not be opened.").arg(readMePath()),
+            QStringLiteral("The web page https://www.plexiva.example/ could not be opened.")}));
+
+    desktop.messages.clear();
+    desktop.opened.clear();
+    App().setResourceFolder(QString());
+    EXPECT_TRUE(dispatch("MenuOhjeReadMe", nullptr));
+    EXPECT_EQ(desktop.messages, QStringList{"The read me file is not available. [1]"});
+    EXPECT_TRUE(desktop.opened.isEmpty());
+}
+
 // Answers the read-me file name as a translation might.
 class ReadMeNameTranslator : public QTranslator {
 public:
