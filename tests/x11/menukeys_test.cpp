@@ -38,8 +38,10 @@ TEST_F(MenuKeys, CtrlASelectsEveryRowOfTheBrowsersTable)
 
     for (const bool refreshed : {false, true}) {
         SCOPED_TRACE(refreshed ? "item brought up to date with the table focused" : "item as the window showed");
-        click(table->viewport(), table->visualRect(table->model()->index(1, 0)).center());
-        ASSERT_TRUE(waitUntil([table] { return table->hasFocus() && table->selectedRowNumbers() == QList<int>{1}; }));
+        // A row of its own each time, so that the second click is no double click.
+        const int row = refreshed ? 3 : 1;
+        click(table->viewport(), table->visualRect(table->model()->index(row, 0)).center());
+        ASSERT_TRUE(waitUntil([table, row] { return table->hasFocus() && table->selectedRowNumbers() == QList<int>{row}; }));
         if (refreshed) {
             Q_EMIT findMenuItem(browser, QStringLiteral("kMenuMuokkausMenu"))->menu<QMenu*>()->aboutToShow();
             ASSERT_TRUE(findMenuItem(browser, QStringLiteral("EditSelectAll"))->isEnabled());
