@@ -1,6 +1,7 @@
 #include "shell/ohjetiedosto.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace ohjetiedosto {
 
@@ -12,11 +13,30 @@ bool isItemName(const QString& name)
 }
 } // namespace
 
+std::optional<QString> resourceFolder(const QString& programFolder)
+{
+    const QDir program(programFolder);
+    for (const QString& candidate : {QStringLiteral("resources"), QStringLiteral("../share/plexiva")}) {
+        const QString folder = QDir::cleanPath(program.filePath(candidate));
+        if (QFileInfo(folder).isDir())
+            return folder;
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> documentPath(const QString& resourceFolder, const QString& folderName, const QString& fileName)
 {
     if (!isItemName(folderName) || !isItemName(fileName))
         return std::nullopt;
     return QDir(QDir(resourceFolder).filePath(folderName)).filePath(fileName);
+}
+
+QString notOpenedMessage(const QUrl& url)
+{
+    if (url.isLocalFile())
+        return QStringLiteral("The document \"%1\" could not be opened.")
+            .arg(QDir::toNativeSeparators(url.toLocalFile()));
+    return QStringLiteral("The web page %1 could not be opened.").arg(url.toDisplayString());
 }
 
 } // namespace ohjetiedosto

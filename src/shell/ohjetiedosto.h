@@ -1,16 +1,28 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <optional>
 
 // Where the read-me document lies: in a language folder of the program's
-// resource folder.
+// resource folder; and what the user is told when the system cannot open it
+// or the program's web page.
 namespace ohjetiedosto {
+
+// The resource folder of a program whose executable lies in
+// `programFolder`: "resources" beside the executable (the build folder), or
+// else "../share/plexiva" (an installed program, bin/ beside share/). None
+// when neither is a folder.
+std::optional<QString> resourceFolder(const QString& programFolder);
 
 // The path of the document `fileName` in the subfolder `folderName` of
 // `resourceFolder`. Both names must be plain names of an item in their
 // folder; when either is empty, "." or "..", or holds a path separator, no
 // item can be formed and the result is empty.
 std::optional<QString> documentPath(const QString& resourceFolder, const QString& folderName, const QString& fileName);
+
+// The message for a document (a local file) or web address that the system
+// could not open: it names the document's path or the address.
+QString notOpenedMessage(const QUrl& url);
 
 } // namespace ohjetiedosto

@@ -73,10 +73,12 @@ public:
     ~RecordingDesktop() override { setDesktop(nullptr); }
 
     void message(QWidget*, const QString& text) override { messages << text; }
+    // Opening a document or page: recorded; the system takes it unless
+    // `opens` is false.
     bool openUrl(const QUrl& url) override
     {
         opened << url;
-        return true;
+        return opens;
     }
     void about(QWidget*) override { ++abouts; }
     // The page setup dialog: `onPageSetup` plays the user (changes the
@@ -98,6 +100,7 @@ public:
 
     QStringList messages;
     QList<QUrl> opened;
+    bool opens = true;
     int abouts = 0;
     int pageSetups = 0;
     int printDialogs = 0;

@@ -5,10 +5,13 @@
 #include "shell/ui/menubar1.h"
 #include "shell/ui/menucommands.h"
 #include "sizebrowser/ui/arkkikokoikkuna.h"
+#include "sizebrowser/ui/browsercontrols.h"
 #include "uitestsupport.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,7 +20,11 @@ using Kind = MenuEntry::Kind;
 
 class MenuBar : public ::testing::Test {
 protected:
-    void SetUp() override { uitest::closeAllWindows(); }
+    void SetUp() override
+    {
+        uitest::closeAllWindows();
+        App()._ApplicationAddMenuHandlers();
+    }
     void TearDown() override { uitest::closeAllWindows(); }
 };
 
@@ -185,24 +192,107 @@ TEST_F(MenuBar, WindowMenuItemHoldsItsWindowByIdentity)
     EXPECT_FALSE(WindowMenuItem().Event_Action());
 }
 
-TEST_F(MenuBar, EnableItemsEventsEnablePreferencesAboutAndPrint)
+// Brings the window's items up to date as opening one of its menus does.
+void openEditMenu(QWidget* window)
+{
+    Q_EMIT findMenuItem(window, "kMenuMuokkausMenu")->menu<QMenu*>()->aboutToShow();
+}
+
+QStringList disabledItems(const QWidget* window)
+{
+    QStringList names;
+    for (const QAction* item : menuItems(window)) {
+        if (!item->isEnabled())
+            names << item->objectName();
+    }
+    return names;
+}
+
+const QStringList kPrinting = {"FilePageSetUp", "FilePrint"};
+const QStringList kEditing = {"kMenuMuokkauskMenuPeru", "kMenuMuokkauskMenuLeikkaa", "kMenuMuokkauskMenuKopioi",
+    "kMenuMuokkauskMenuSijoita", "kMenuMuokkauskMenuTyhjenna", "EditSelectAll"};
+
+// Print and Page Setup are the main window's alone: in the other windows
+// they are disabled from the moment the window shows, so that Ctrl+P does
+// not run into nothing, even with a main window open. With no control
+// focused, an edit item is enabled only where a handler takes it (the
+// browser's Copy).
+TEST_F(MenuBar, ItemsThatDoNothingInAWindowAreDisabledThere)
 {
     auto* main = new Window1;
-    Window4* preferences = Window4::implicitInstance();
-    for (QWidget* w : {static_cast<QWidget*>(main), static_cast<QWidget*>(preferences)}) {
-        for (const char* name : {"pref", "AppleAbout", "FilePrint", "FileClose"})
-            findMenuItem(w, name)->setEnabled(false);
+    struct Case {
+        const char* label;
+        QMainWindow* window;
+        QStringList disabled; // with no control focused
+    };
+    const QList<Case> cases = {
+        {"main window", main, kEditing},
+        {"preferences", Window4::implicitInstance(), kPrinting + kEditing},
+        {"custom sizes editor", new Window3, kPrinting + kEditing},
+        {"size browser", new arkkikokoikkuna,
+            kPrinting + QStringList{"kMenuMuokkauskMenuPeru", "kMenuMuokkauskMenuLeikkaa", "kMenuMuokkauskMenuSijoita",
+                "kMenuMuokkauskMenuTyhjenna", "EditSelectAll"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.window->show();
+        for (const QString& name : kPrinting)
+            EXPECT_EQ(findMenuItem(c.window, name)->isEnabled(), c.window == main) << name.toStdString();
+        if (QWidget* focus = c.window->focusWidget())
+            focus->clearFocus();
+        openEditMenu(c.window);
+        EXPECT_EQ(disabledItems(c.window), c.disabled);
     }
-    // Opening any menu of the window brings its items up to date.
-    Q_EMIT preferences->kMenuArkistoMenu()->menu<QMenu*>()->aboutToShow();
-    EXPECT_TRUE(preferences->pref()->isEnabled());
-    EXPECT_FALSE(preferences->AppleAbout()->isEnabled());
-    EXPECT_FALSE(preferences->FilePrint()->isEnabled());
 
-    Q_EMIT findMenuItem(main, "HelpMenu")->menu<QMenu*>()->aboutToShow();
-    for (const char* name : {"pref", "AppleAbout", "FilePrint"})
-        EXPECT_TRUE(findMenuItem(main, name)->isEnabled()) << name;
-    EXPECT_FALSE(findMenuItem(main, "FileClose")->isEnabled());
+    // A window's own enable-items event comes after and has the last say, as
+    // the main window's does for About and Print.
+    QMainWindow* browser = cases.last().window;
+    menucommands::setEnableMenuItemsHandler(browser, [browser] { findMenuItem(browser, "FilePrint")->setEnabled(true); });
+    openEditMenu(browser);
+    EXPECT_TRUE(findMenuItem(browser, "FilePrint")->isEnabled());
+    EXPECT_FALSE(findMenuItem(browser, "FilePageSetUp")->isEnabled());
+}
+
+// The edit items follow the focused control: all of them for an editable
+// text field, Copy and Select All for a read-only one, Select All for a
+// table that takes many rows but not for a list that takes one.
+TEST_F(MenuBar, EditItemsAreEnabledForWhatTheFocusedControlCanDo)
+{
+    auto* editor = new Window3;
+    editor->show();
+    auto* browser = new arkkikokoikkuna;
+    browser->show();
+    browser->Siirtopainike(1)->click(); // the table view
+
+    struct Case {
+        const char* label;
+        QMainWindow* window;
+        std::function<QWidget*()> focus;
+        QStringList disabled;
+    };
+    const QList<Case> cases = {
+        {"editable field", editor, [editor] { return editor->nimi(); }, kPrinting},
+        {"read-only field", editor,
+            [editor] {
+                editor->nimi()->setReadOnly(true);
+                return editor->nimi();
+            },
+            kPrinting + QStringList{"kMenuMuokkauskMenuPeru", "kMenuMuokkauskMenuLeikkaa", "kMenuMuokkauskMenuSijoita",
+                "kMenuMuokkauskMenuTyhjenna"}},
+        {"list of one row at a time", editor, [editor] { return static_cast<QWidget*>(editor->ListBox1()); },
+            kPrinting + kEditing},
+        {"table of many rows", browser, [browser] { return static_cast<QWidget*>(browser->ListBox1()); },
+            kPrinting + QStringList{"kMenuMuokkauskMenuPeru", "kMenuMuokkauskMenuLeikkaa", "kMenuMuokkauskMenuSijoita",
+                "kMenuMuokkauskMenuTyhjenna"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QWidget* focus = c.focus();
+        focus->setFocus();
+        ASSERT_EQ(c.window->focusWidget(), focus);
+        openEditMenu(c.window);
+        EXPECT_EQ(disabledItems(c.window), c.disabled);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "shell/ui/menubar1.h"
 #include "shell/ui/menucommands.h"
 #include "sizebrowser/ui/arkkikokoikkuna.h"
+#include "sizebrowser/ui/browsercontrols.h"
 #include "uitestsupport.h"
 
 #include <QApplication>
@@ -210,6 +211,29 @@ TEST_F(MenuCommands, ReadMeOpensTheDocumentOrTellsWhyNot)
     QFile document(readMePath());
     ASSERT_TRUE(document.open(QIODevice::ReadOnly));
     EXPECT_TRUE(document.readAll().startsWith("{\\rtf1"));
+}
+
+// When the system cannot open the read me or the web page (no viewer, no
+// browser), a message names the document or the address; a read me that is
+// not there keeps its own message and nothing is asked of the system.
+TEST_F(MenuCommands, ReadMeAndWebPageTheSystemCannotOpenAreNamedInAMessage)
+{
+    desktop.opens = false;
+    App().setResourceFolder(QStringLiteral(PLEXIVA_SOURCE_DIR "/resources"));
+    EXPECT_TRUE(dispatch("MenuOhjeReadMe", nullptr));
+    EXPECT_TRUE(dispatch("MenuOhjeWebSivulle", nullptr));
+    EXPECT_EQ(desktop.opened,
+        (QList<QUrl>{QUrl::fromLocalFile(readMePath()), QUrl(QString::fromLatin1(app::kWebSivu))}));
+    EXPECT_EQ(desktop.messages,
+        (QStringList{QStringLiteral("The document \"%1\" could not be opened.").arg(readMePath()),
+            QStringLiteral("The web page https://www.plexiva.example/ could not be opened.")}));
+
+    desktop.messages.clear();
+    desktop.opened.clear();
+    App().setResourceFolder(QString());
+    EXPECT_TRUE(dispatch("MenuOhjeReadMe", nullptr));
+    EXPECT_EQ(desktop.messages, QStringList{"The read me file is not available. [1]"});
+    EXPECT_TRUE(desktop.opened.isEmpty());
 }
 
 // Answers the read-me file name as a translation might.
@@ -419,6 +443,33 @@ TEST_F(MenuCommands, EditItemsWorkOnTheFocusedField)
     plain->show();
     EXPECT_FALSE(dispatch("kMenuMuokkauskMenuKopioi", plain));
     EXPECT_FALSE(dispatch("EditSelectAll", nullptr));
+}
+
+// Select All on a focused table selects every row, as it selects the text
+// of a focused field; a list that takes one row at a time has none to do.
+TEST_F(MenuCommands, SelectAllSelectsEveryRowOfAFocusedTable)
+{
+    auto* browser = new arkkikokoikkuna;
+    browser->show();
+    browser->Siirtopainike(1)->click(); // the table view
+    SizeTable* table = browser->ListBox1();
+    ASSERT_GT(table->rowCount(), 1);
+    table->setFocus();
+    EXPECT_TRUE(dispatch("EditSelectAll", browser));
+    QList<int> everyRow;
+    for (int row = 0; row < table->rowCount(); ++row)
+        everyRow << row;
+    EXPECT_EQ(table->selectedRowNumbers(), everyRow);
+
+    App().omatArkkimitatLisaaTietue("210", "297", "Letterhead", "8.2677165354", "11.6929133858");
+    App().omatArkkimitatLisaaTietue("500", "700", "Poster", "19.68503937", "27.5590551181");
+    Window3* editor = Window3::openFor(mainWindow());
+    ListBox* list = editor->ListBox1();
+    ASSERT_EQ(list->rowCount(), 2);
+    list->setFocus();
+    EXPECT_FALSE(dispatch("EditSelectAll", editor));
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    App().omatArkkiMitatTyhjenna();
 }
 
 TEST_F(MenuCommands, WindowItemsMinimizeZoomAndBringAllToFront)

@@ -78,9 +78,19 @@ bool app::_pref_Action()
     return false;
 }
 
+namespace {
+// Has the system open a document or web page; tells the user which one when
+// it cannot.
+void openOrTell(const QUrl& url)
+{
+    if (!desktop().openUrl(url))
+        desktop().message(QApplication::activeWindow(), ohjetiedosto::notOpenedMessage(url));
+}
+} // namespace
+
 bool app::_MenuOhjeWebSivulle_Action()
 {
-    desktop().openUrl(QUrl(QString::fromLatin1(kWebSivu)));
+    openOrTell(QUrl(QString::fromLatin1(kWebSivu)));
     return true;
 }
 
@@ -124,10 +134,7 @@ std::optional<QString> app::resourceFolder() const
             return std::nullopt;
         return m_resourceFolder;
     }
-    const QString folder = QDir(applicationDirPath()).filePath(QStringLiteral("resources"));
-    if (!QFileInfo(folder).isDir())
-        return std::nullopt;
-    return folder;
+    return ohjetiedosto::resourceFolder(applicationDirPath());
 }
 
 void app::avaaOhjeTiedosto()
@@ -148,7 +155,7 @@ void app::avaaOhjeTiedosto()
         desktop().message(activeWindow(), notAvailable.arg(3));
         return;
     }
-    desktop().openUrl(QUrl::fromLocalFile(*document));
+    openOrTell(QUrl::fromLocalFile(*document));
 }
 
 void app::SuljeOhjelma()

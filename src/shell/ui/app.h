@@ -59,7 +59,7 @@ public:
     bool _sivukoot_Action();
     bool _EditNaytaArkkikoot_Action();
     // Opens the read-me document with its default application, or tells why
-    // it is not available.
+    // it is not available or that the system could not open it.
     void avaaOhjeTiedosto();
     // Quits the program.
     void SuljeOhjelma();
@@ -68,8 +68,8 @@ public:
     static const char* const kWebSivu;
 
     // The folder of the program's data files (the read-me document in its
-    // language folders): "resources" next to the executable, or none when
-    // that folder does not exist. setResourceFolder puts another folder in
+    // language folders): "resources" next to the executable, else
+    // "../share/plexiva" from it (installed), or none when neither exists. setResourceFolder puts another folder in
     // its place (an empty text: none); std::nullopt brings the real one back.
     std::optional<QString> resourceFolder() const;
     void setResourceFolder(std::optional<QString> folder) { m_resourceFolder = std::move(folder); }

@@ -3,6 +3,7 @@
 #include "shell/kieliversiot.h"
 #include "shell/ui/menucommands.h"
 
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -61,6 +62,28 @@ QMenuBar* menuBarOf(const QWidget* window)
     // menuWidget(), unlike menuBar(), makes no bar where there is none.
     return main ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr;
 }
+
+// Brings the items of its window's bar up to date when the window is shown.
+class ShowWatcher : public QObject {
+public:
+    ShowWatcher(QWidget* window, QObject* parent)
+        : QObject(parent)
+        , m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Show)
+            menucommands::enableMenuItems(m_window);
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
 
 } // namespace
 
@@ -254,6 +277,7 @@ QMenuBar* installMenuBar(QMainWindow* window)
         }
     }
     window->setMenuBar(bar);
+    new ShowWatcher(window, bar);
     return bar;
 }
 
@@ -282,6 +306,23 @@ QAction* findMenuItem(const QWidget* window, const QString& name, qint64 index)
     if (!action || !action->property(kIndexProperty).isValid() || action->property(kIndexProperty).toLongLong() != index)
         return nullptr;
     return action;
+}
+
+QList<QAction*> menuItems(const QWidget* window)
+{
+    QList<QAction*> items;
+    QMenuBar* bar = menuBarOf(window);
+    if (!bar)
+        return items;
+    for (const QAction* title : bar->actions()) {
+        if (const auto* menu = title->menu<QMenu*>()) {
+            for (QAction* item : menu->actions()) {
+                if (!item->isSeparator())
+                    items.append(item);
+            }
+        }
+    }
+    return items;
 }
 
 MenuEntry::Kind menuItemKind(const QAction* action)

@@ -89,7 +89,10 @@ public:
 // Gives `window` a menu bar of its own built from MenuBar1 and returns it.
 // Every window of every kind calls this when it is made. Each item sends its
 // command, by the item's name, through menucommands::dispatch with `window`
-// as the window in front: a bar can only be used in its own window.
+// as the window in front: a bar can only be used in its own window. The
+// items' enabled states are brought up to date (menucommands::enableMenuItems)
+// when the window is shown and before each of its menus opens, so that an
+// item's shortcut works only where the item does something.
 QMenuBar* installMenuBar(QMainWindow* window);
 
 // The entry of that name in the window's menu bar: an item's action, or for
@@ -98,6 +101,10 @@ QMenuBar* installMenuBar(QMainWindow* window);
 // its name and index.
 QAction* findMenuItem(const QWidget* window, const QString& name);
 QAction* findMenuItem(const QWidget* window, const QString& name, qint64 index);
+
+// The items of the window's menu bar that a user can choose: every item of
+// every menu but the separators (the menu titles are not among them).
+QList<QAction*> menuItems(const QWidget* window);
 
 // The kind of an action of a bar built by installMenuBar.
 MenuEntry::Kind menuItemKind(const QAction* action);

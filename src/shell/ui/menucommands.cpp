@@ -3,6 +3,8 @@
 #include "shell/ui/app.h"
 #include "shell/ui/menubar1.h"
 
+#include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QHash>
 #include <QLineEdit>
@@ -17,6 +19,8 @@
 namespace menucommands {
 
 namespace {
+
+using StandardCommand = std::function<void()>;
 
 // The handlers one owner registered, kept as a child of the owner.
 class HandlerTable : public QObject {
@@ -56,65 +60,82 @@ bool runHandler(const QObject* owner, const QString& name, bool* found)
     return handler();
 }
 
-QLineEdit* focusedField(QWidget* front)
+QWidget* focusedWidget(QWidget* front)
 {
-    QWidget* focus = front ? front->focusWidget() : QApplication::focusWidget();
-    return qobject_cast<QLineEdit*>(focus);
+    return front ? front->focusWidget() : QApplication::focusWidget();
 }
 
-// What an item without a handler does, as in any Linux program.
-bool standardCommand(const QString& name, QWidget* front)
+// What the edit items do on a focused text field.
+StandardCommand fieldCommand(const QString& name, QLineEdit* field)
 {
-    if (name == QLatin1String("kMenuArkistokMenuLopeta")) {
-        QCoreApplication::quit();
-        return true;
+    if (name == QLatin1String("kMenuMuokkauskMenuKopioi"))
+        return [field] { field->copy(); };
+    if (name == QLatin1String("EditSelectAll"))
+        return [field] { field->selectAll(); };
+    if (field->isReadOnly())
+        return {};
+    if (name == QLatin1String("kMenuMuokkauskMenuPeru"))
+        return [field] { field->undo(); };
+    if (name == QLatin1String("kMenuMuokkauskMenuLeikkaa"))
+        return [field] { field->cut(); };
+    if (name == QLatin1String("kMenuMuokkauskMenuSijoita"))
+        return [field] { field->paste(); };
+    if (name == QLatin1String("kMenuMuokkauskMenuTyhjenna")) {
+        return [field] {
+            if (field->hasSelectedText())
+                field->del();
+        };
     }
+    return {};
+}
+
+// Select All on a focused table or list selects every row, where the view
+// lets more than one row be selected.
+StandardCommand viewCommand(const QString& name, QAbstractItemView* view)
+{
+    const QAbstractItemView::SelectionMode mode = view->selectionMode();
+    const bool many = mode == QAbstractItemView::ExtendedSelection || mode == QAbstractItemView::MultiSelection
+        || mode == QAbstractItemView::ContiguousSelection;
+    if (name == QLatin1String("EditSelectAll") && many)
+        return [view] { view->selectAll(); };
+    return {};
+}
+
+// What an item without a handler does, as in any Linux program, with
+// `front` in front; empty when it does nothing there.
+StandardCommand standardCommand(const QString& name, QWidget* front)
+{
+    if (name == QLatin1String("kMenuArkistokMenuLopeta"))
+        return [] { QCoreApplication::quit(); };
     if (name == QLatin1String("WindowMenuTuoKaikkiEteen")) {
-        for (QWidget* w : App().windows()) {
-            if (w != front && w->isVisible() && !w->isMinimized())
-                w->raise();
-        }
-        if (front) {
-            front->raise();
-            front->activateWindow();
-        }
-        return true;
+        return [front] {
+            for (QWidget* w : App().windows()) {
+                if (w != front && w->isVisible() && !w->isMinimized())
+                    w->raise();
+            }
+            if (front) {
+                front->raise();
+                front->activateWindow();
+            }
+        };
     }
-    if (front && name == QLatin1String("WindowMenuPienenna")) {
-        front->showMinimized();
-        return true;
-    }
+    if (front && name == QLatin1String("WindowMenuPienenna"))
+        return [front] { front->showMinimized(); };
     if (front && name == QLatin1String("WindowMenuZoomaa")) {
-        if (front->isMaximized())
-            front->showNormal();
-        else
-            front->showMaximized();
-        return true;
+        return [front] {
+            if (front->isMaximized())
+                front->showNormal();
+            else
+                front->showMaximized();
+        };
     }
 
-    QLineEdit* field = focusedField(front);
-    if (!field)
-        return false;
-    const bool editable = !field->isReadOnly();
-    if (name == QLatin1String("kMenuMuokkauskMenuKopioi")) {
-        field->copy();
-    } else if (name == QLatin1String("EditSelectAll")) {
-        field->selectAll();
-    } else if (!editable) {
-        return false;
-    } else if (name == QLatin1String("kMenuMuokkauskMenuPeru")) {
-        field->undo();
-    } else if (name == QLatin1String("kMenuMuokkauskMenuLeikkaa")) {
-        field->cut();
-    } else if (name == QLatin1String("kMenuMuokkauskMenuSijoita")) {
-        field->paste();
-    } else if (name == QLatin1String("kMenuMuokkauskMenuTyhjenna")) {
-        if (field->hasSelectedText())
-            field->del();
-    } else {
-        return false;
-    }
-    return true;
+    QWidget* focus = focusedWidget(front);
+    if (auto* field = qobject_cast<QLineEdit*>(focus))
+        return fieldCommand(name, field);
+    if (auto* view = qobject_cast<QAbstractItemView*>(focus))
+        return viewCommand(name, view);
+    return {};
 }
 
 } // namespace
@@ -135,8 +156,16 @@ void setEnableMenuItemsHandler(QWidget* window, std::function<void()> handler)
     tableOf(window, true)->enableMenuItems = std::move(handler);
 }
 
+bool isAnswered(const QString& name, QWidget* front)
+{
+    return hasMenuHandler(front, name) || hasMenuHandler(&App(), name) || bool(standardCommand(name, front));
+}
+
 void enableMenuItems(QWidget* window)
 {
+    // An item is shown enabled where choosing it does something.
+    for (QAction* item : menuItems(window))
+        item->setEnabled(isAnswered(item->objectName(), window));
     const auto* main = qobject_cast<const QMainWindow*>(window);
     if (auto* bar = main ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr)
         App().Event_EnableMenuItems(bar);
@@ -165,7 +194,13 @@ bool dispatch(const QString& name, QWidget* front)
         return true;
     // An item that a handler answered with false stays unhandled; only an
     // item that nobody answers gets its standard behaviour.
-    return found ? false : standardCommand(name, front);
+    if (found)
+        return false;
+    const StandardCommand command = standardCommand(name, front);
+    if (!command)
+        return false;
+    command();
+    return true;
 }
 
 } // namespace menucommands

@@ -25,8 +25,13 @@ class QWidget;
 // there is none, or it returns false, to the application's. When nobody
 // registered a handler for the item, the item does what its kind does in any
 // Linux program: Undo, Cut, Copy, Paste, Clear and Select All work on the
-// focused text field, Minimize, Zoom and Bring All to Front on the windows,
+// focused text field, Select All also on a focused table or list that takes
+// more than one row, Minimize, Zoom and Bring All to Front on the windows,
 // and Quit ends the program.
+//
+// An item that does nothing in a window (no handler of that window or of the
+// application, no standard behaviour there) is shown disabled in that
+// window's bar, as desktop programs show what they cannot do.
 namespace menucommands {
 
 using MenuHandler = std::function<bool()>;
@@ -43,8 +48,14 @@ bool hasMenuHandler(const QObject* owner, const QString& name);
 // app::Event_EnableMenuItems.
 void setEnableMenuItemsHandler(QWidget* window, std::function<void()> handler);
 
-// Brings the enabled states of `window`'s menu bar up to date: the
-// application's enable-items event, then the window's.
+// Whether choosing the item `name` with `front` in front does anything: a
+// handler of `front` or of the application, or the item's standard
+// behaviour there (which may depend on the focused control).
+bool isAnswered(const QString& name, QWidget* front);
+
+// Brings the enabled states of `window`'s menu bar up to date: every item
+// enabled where it is answered (isAnswered), then the application's
+// enable-items event, then the window's, which may enable more.
 void enableMenuItems(QWidget* window);
 
 // Carries out the command of the item `name` with `front` in front (nullptr:
