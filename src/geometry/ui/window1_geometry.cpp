@@ -26,6 +26,7 @@
 #include "sizebrowser/ui/arkkikokoikkuna.h"
 
 #include <QList>
+#include <array>
 
 // The parts of the geometry that need the window's private state or are
 // shared by several handlers.
@@ -409,6 +410,20 @@ void Window1::arkinmargiRi_GotFocus()
 void Window1::arkinmargiRi_TextChange()
 {
     Window1Geometry::sheetMarginChange(*this, arkinmargiRi(), painoarkinleveys, &AppSettings::arkinoikeamargi);
+}
+
+// The shared margins as the preference file writes them, so that a stored
+// margin shows exactly as it was stored, in the order bottom, top, left,
+// right. Each field's handler runs also where its text stands: a fully open
+// window holds every margin to the sheet it shows now and stores it back.
+void Window1::placeSharedSheetMargins()
+{
+    using M = geometry::LengthTexts;
+    const std::array<QString, 4> texts = geometry::sheetMarginTexts(App().sheetMargins());
+    Window1Geometry::rewrite(arkinmargiBot(), texts[M::Bottom]);
+    Window1Geometry::rewrite(arkinmargiTop(), texts[M::Top]);
+    Window1Geometry::rewrite(arkinmargiLe(), texts[M::Left]);
+    Window1Geometry::rewrite(arkinmargiRi(), texts[M::Right]);
 }
 
 // ---- Sheet series and size ----------------------------------------------------------------
