@@ -164,10 +164,12 @@ public:
     }
 
     // Rewrites every length of `w` in the unit now in force: the sheet read
-    // again from the tables, the sheet margins, page margins and milling
-    // allowances converted from their texts, then the page on show
+    // again from the tables, the shared sheet margins converted from
+    // `sharedBefore` (the ones stored before the switch, in the old unit; not
+    // the window's own texts, which may be older), its page margins and
+    // milling allowances converted from their texts, then the page on show
     // recomputed.
-    static void convertToUnitInForce(Window1& w)
+    static void convertToUnitInForce(Window1& w, const geometry::SheetMargins& sharedBefore)
     {
         // No field keeps the focus, so no write below counts as the user's.
         w.setFocus();
@@ -177,9 +179,7 @@ public:
         setSheet(w, sheet);
 
         geometry::LengthTexts before;
-        TextField* const sheetMargins[4] = {w.arkinmargiBot(), w.arkinmargiLe(), w.arkinmargiRi(), w.arkinmargiTop()};
-        for (int i = 0; i < 4; ++i)
-            before.sheetMargins[i] = sheetMargins[i]->text();
+        before.sheetMargins = geometry::sheetMarginTexts(sharedBefore);
         for (int t = 0; t < 5; ++t) {
             before.pageMargins[t] = w.margi(t)->text();
             before.millingAllowances[t] = w.karhe(t)->text();
@@ -188,6 +188,7 @@ public:
 
         // Each sheet margin is stored again, also where its text stays: the
         // shared margins end as the window converted last shows them.
+        TextField* const sheetMargins[4] = {w.arkinmargiBot(), w.arkinmargiLe(), w.arkinmargiRi(), w.arkinmargiTop()};
         for (int i = 0; i < 4; ++i)
             rewrite(sheetMargins[i], after.sheetMargins[i]);
         {
@@ -506,9 +507,14 @@ double Window1::tuumiksijostarvitaan(double value)
 }
 
 // The unit is shared by every window, so every open main window is
-// converted, this one last. The shared sheet margins are converted too, so
-// that they are right also when no main window is fully open to store its
-// converted fields; a fully open window's fields then store them again.
+// converted. The sheet margins are shared too: they are converted once, from
+// the values stored last (typed in whichever window), and every window shows
+// them; no window's own older texts are stored back. They are converted
+// here, so that they are right also when no main window is fully open to
+// store its converted fields; a fully open window's fields then hold them to
+// its sheet and store them again. The main window activated last shows the
+// sheet stored last, so it is converted last and its limits are the ones
+// that stand; this window comes just before it.
 void Window1::mittaYksikonVaihto(bool inches)
 {
     setFocus();
@@ -517,21 +523,26 @@ void Window1::mittaYksikonVaihto(bool inches)
     if (was == inches)
         return;
 
-    const geometry::SheetMargins margins = geometry::convertedSheetMargins(App().sheetMargins(), inches);
+    const geometry::SheetMargins before = App().sheetMargins();
+    const geometry::SheetMargins margins = geometry::convertedSheetMargins(before, inches);
     App().arkintopmargi = margins.top;
     App().arkinbottommargi = margins.bottom;
     App().arkinvasenmargi = margins.left;
     App().arkinoikeamargi = margins.right;
 
+    const QList<Window1*> open = App().mainWindows();
+    Window1* const front = s_lastActivated && open.contains(s_lastActivated.data()) ? s_lastActivated.data() : this;
     QList<QPointer<Window1>> order;
-    for (Window1* w : App().mainWindows()) {
-        if (w != this)
+    for (Window1* w : open) {
+        if (w != this && w != front)
             order.append(w);
     }
     order.append(this);
+    if (front != this)
+        order.append(front);
     for (const QPointer<Window1>& w : order) {
         if (w)
-            Window1Geometry::convertToUnitInForce(*w);
+            Window1Geometry::convertToUnitInForce(*w, before);
     }
     // An open custom sizes editor lists its sizes in the new unit too.
     for (QWidget* window : App().windows()) {
