@@ -677,20 +677,33 @@ TEST_F(MainWindowGeometry, ARunawayChainIsReportedOnceAndEmptiesTheLengths)
 
 // ---- Units ------------------------------------------------------------------------------------
 
-TEST_F(MainWindowGeometry, ASwitchToTheUnitInForceOnlyTakesTheFocus)
+// A switch takes the focus from the fields while it writes them, and gives
+// it back to the field that had it: a switch to the unit in force changes
+// nothing at all.
+TEST_F(MainWindowGeometry, ASwitchLeavesTheFocusWhereItWas)
 {
-    Window1* w = open();
+    CountingWindow* w = open<CountingWindow>();
     choose(w, kIsoA, kA4);
     type(w->margi(0), QStringLiteral("12"));
     ASSERT_EQ(w->focusnimi, "margi");
+    // While the switch writes, no field counts as the user's: the page on
+    // show is computed once, at the end.
+    w->computations = 0;
     w->pumittayksikot()->setListIndex(1);
+    EXPECT_EQ(w->computations, 1);
+    EXPECT_EQ(QApplication::focusWidget(), w->margi(0));
     w->pumittayksikot()->setListIndex(0);
     ASSERT_EQ(w->margi(0)->text(), "12");
+    EXPECT_EQ(QApplication::focusWidget(), w->margi(0));
+    EXPECT_EQ(w->focusnimi, "margi");
+    EXPECT_EQ(w->focusindeksi, 0);
+
     type(w->margi(0), QStringLiteral("12.5"));
+    w->computations = 0;
     w->mittaYksikonVaihto(false);
-    EXPECT_EQ(w->focusnimi, "");
-    EXPECT_EQ(w->focusindeksi, -1);
-    EXPECT_EQ(QApplication::focusWidget(), w);
+    EXPECT_EQ(w->computations, 0);
+    EXPECT_EQ(QApplication::focusWidget(), w->margi(0));
+    EXPECT_EQ(w->focusnimi, "margi");
     EXPECT_EQ(w->margi(0)->text(), "12.5");
     EXPECT_FALSE(App().mitattuumina);
 }

@@ -26,6 +26,7 @@
 #include "sizebrowser/ui/arkkikokoikkuna.h"
 
 #include <QList>
+#include <QPointer>
 #include <array>
 
 // The parts of the geometry that need the window's private state or are
@@ -163,6 +164,43 @@ public:
         w.focusindeksi = index;
     }
 
+    // Takes the keyboard focus from the window's controls to the window
+    // itself while the program rewrites them, so that no write counts as the
+    // user's, and gives it back to the control that had it afterwards: the
+    // user finds the focus where it was, in a window in front or behind.
+    class FocusAside {
+    public:
+        explicit FocusAside(Window1& w)
+            : m_window(&w)
+        {
+            QWidget* had = w.focusWidget();
+            if (had && had != &w && w.isAncestorOf(had))
+                m_control = had;
+            w.setFocus();
+            clearFocusRecord(w);
+        }
+        ~FocusAside()
+        {
+            // Unless something else has taken the focus since.
+            if (!m_window || !m_control || m_window->focusWidget() != m_window.data() || !m_control->isVisible())
+                return;
+            m_control->setFocus(Qt::OtherFocusReason);
+            // A window behind others hears of it only when it comes to the
+            // front, and then as no focus change of its own: the control's
+            // GotFocus runs now, as it does in the window in front.
+            if (!m_control->hasFocus()) {
+                if (const auto* control = dynamic_cast<const Control*>(m_control.data()))
+                    control->fire(ControlEvent::GotFocus);
+            }
+        }
+        FocusAside(const FocusAside&) = delete;
+        FocusAside& operator=(const FocusAside&) = delete;
+
+    private:
+        QPointer<Window1> m_window;
+        QPointer<QWidget> m_control;
+    };
+
     // Rewrites every length of `w` in the unit now in force: the sheet read
     // again from the tables, the shared sheet margins converted from
     // `sharedBefore` (the ones stored before the switch, in the old unit; not
@@ -171,9 +209,7 @@ public:
     // recomputed.
     static void convertToUnitInForce(Window1& w, const geometry::SheetMargins& sharedBefore)
     {
-        // No field keeps the focus, so no write below counts as the user's.
-        w.setFocus();
-        clearFocusRecord(w);
+        const FocusAside focus(w);
         const bool inches = App().mitattuumina;
         const geometry::SheetSize sheet = chosenSheet(w);
         setSheet(w, sheet);
@@ -517,7 +553,7 @@ double Window1::tuumiksijostarvitaan(double value)
 // that stand; this window comes just before it.
 void Window1::mittaYksikonVaihto(bool inches)
 {
-    setFocus();
+    const Window1Geometry::FocusAside focus(*this);
     const bool was = App().mitattuumina;
     App().mitattuumina = inches;
     if (was == inches)
