@@ -34,6 +34,12 @@ SheetMargins convertedSheetMargins(const SheetMargins& margins, bool inches)
     return {converted(margins.top), converted(margins.bottom), converted(margins.left), converted(margins.right)};
 }
 
+std::array<QString, 4> sheetMarginTexts(const SheetMargins& margins)
+{
+    return {numbers::realText(margins.bottom), numbers::realText(margins.left), numbers::realText(margins.right),
+        numbers::realText(margins.top)};
+}
+
 namespace {
 
 // The converted text, or the clamp's correction of it.

@@ -41,6 +41,11 @@ struct LengthTexts {
     std::array<QString, 5> millingAllowances; // one per model page
 };
 
+// The shared sheet margins as the texts a window shows them in, in the order
+// of LengthTexts::sheetMargins: each the shortest text that reads back as
+// the stored value, as the preference file writes it.
+std::array<QString, 4> sheetMarginTexts(const SheetMargins& margins);
+
 // The lengths of a window in the unit now in force: every text converted from
 // what it was before the switch, then clamped once against the limits of the
 // new unit: a sheet margin to a tenth of the side of `sheet` (read again in

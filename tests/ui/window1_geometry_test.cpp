@@ -8,6 +8,7 @@
 // has placed the stored settings. Typing goes through the keyboard focus and
 // key clicks or a text set while the field has the focus.
 
+#include "dialogs/ui/window4.h"
 #include "geometry/lengthtext.h"
 #include "geometry/pagesize.h"
 #include "mainwindow/ui/window1.h"
@@ -676,26 +677,41 @@ TEST_F(MainWindowGeometry, ARunawayChainIsReportedOnceAndEmptiesTheLengths)
 
 // ---- Units ------------------------------------------------------------------------------------
 
-TEST_F(MainWindowGeometry, ASwitchToTheUnitInForceOnlyTakesTheFocus)
+// A switch takes the focus from the fields while it writes them, and gives
+// it back to the field that had it: a switch to the unit in force changes
+// nothing at all.
+TEST_F(MainWindowGeometry, ASwitchLeavesTheFocusWhereItWas)
 {
-    Window1* w = open();
+    CountingWindow* w = open<CountingWindow>();
     choose(w, kIsoA, kA4);
     type(w->margi(0), QStringLiteral("12"));
     ASSERT_EQ(w->focusnimi, "margi");
+    // While the switch writes, no field counts as the user's: the page on
+    // show is computed once, at the end.
+    w->computations = 0;
     w->pumittayksikot()->setListIndex(1);
+    EXPECT_EQ(w->computations, 1);
+    EXPECT_EQ(QApplication::focusWidget(), w->margi(0));
     w->pumittayksikot()->setListIndex(0);
     ASSERT_EQ(w->margi(0)->text(), "12");
+    EXPECT_EQ(QApplication::focusWidget(), w->margi(0));
+    EXPECT_EQ(w->focusnimi, "margi");
+    EXPECT_EQ(w->focusindeksi, 0);
+
     type(w->margi(0), QStringLiteral("12.5"));
+    w->computations = 0;
     w->mittaYksikonVaihto(false);
-    EXPECT_EQ(w->focusnimi, "");
-    EXPECT_EQ(w->focusindeksi, -1);
-    EXPECT_EQ(QApplication::focusWidget(), w);
+    EXPECT_EQ(w->computations, 0);
+    EXPECT_EQ(QApplication::focusWidget(), w->margi(0));
+    EXPECT_EQ(w->focusnimi, "margi");
     EXPECT_EQ(w->margi(0)->text(), "12.5");
     EXPECT_FALSE(App().mitattuumina);
 }
 
 // Every length comes back as it was typed, in every main window, also where
-// the old unit's page sizes would have cut a converted page margin.
+// the old unit's page sizes would have cut a converted page margin. Page
+// margins and milling allowances are each window's own; the sheet margins
+// are shared.
 TEST_F(MainWindowGeometry, MillimetresToInchesAndBackGiveTheMarginsBackInEveryMainWindow)
 {
     struct Lengths {
@@ -765,8 +781,6 @@ TEST_F(MainWindowGeometry, MillimetresToInchesAndBackGiveTheMarginsBackInEveryMa
     Window1* windows[3] = {a, b, c};
     for (int i = 0; i < 3; ++i) {
         const Lengths after = lengthsOf(windows[i]);
-        for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(after.sheet[k], before[i].sheet[k]) << i << " " << k;
         for (int t = 0; t < 5; ++t) {
             EXPECT_EQ(after.page[t], before[i].page[t]) << i << " " << t;
             EXPECT_EQ(after.milling[t], before[i].milling[t]) << i << " " << t;
@@ -775,6 +789,14 @@ TEST_F(MainWindowGeometry, MillimetresToInchesAndBackGiveTheMarginsBackInEveryMa
     EXPECT_EQ(c->leve(1)->text(), pageSizeBefore[2][0]);
     EXPECT_EQ(c->korke(1)->text(), pageSizeBefore[2][1]);
     EXPECT_EQ(a->painoarkinkorkeus, 297);
+    // The sheet margins are shared: every window shows those typed last, in
+    // window c, on the sheet chosen last.
+    for (int i = 0; i < 3; ++i) {
+        activate(windows[i]);
+        const Lengths after = lengthsOf(windows[i]);
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(after.sheet[k], before[2].sheet[k]) << i << " " << k;
+    }
 }
 
 // The shared sheet margins are converted even when no main window is fully
@@ -796,6 +818,68 @@ TEST_F(MainWindowGeometry, TheSharedSheetMarginsFollowASwitchWithNoWindowFullyOp
     EXPECT_EQ(App().arkintopmargi, 10);
     EXPECT_EQ(App().arkinbottommargi, 25.4);
     EXPECT_EQ(App().arkinvasenmargi, 5);
+}
+
+// The sheet margins are shared: a switch converts the ones stored last, in
+// whichever window they were typed, and every window shows them. Window 1 is
+// the window the preferences switch runs on; window 2 is where the user
+// typed. Window 1 shows either the same sheet or the smaller one it showed
+// before window 2 chose another.
+TEST_F(MainWindowGeometry, AUnitSwitchConvertsTheMarginsTypedLastInWhicheverWindow)
+{
+    constexpr int kBroadsheet = 2; // 17 x 22 in
+    const struct Case {
+        const char* label;
+        int firstSheet;
+    } cases[] = {{"window 1 on the same sheet", kBroadsheet}, {"window 1 still on Letter", kLetter}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        uitest::closeAllWindows();
+        App().mitattuumina = true;
+        Window1* first = Window1::implicitInstance();
+        activate(first);
+        choose(first, kNonMetric, c.firstSheet);
+        type(first->arkinmargiLe(), QStringLiteral("0.85"));
+        type(first->arkinmargiBot(), QStringLiteral("0.5"));
+        leaveFields(first);
+        Window1* second = open();
+        choose(second, kNonMetric, kBroadsheet);
+        ASSERT_EQ(second->arkinmargiLe()->text(), "0.85");
+        type(second->arkinmargiLe(), QStringLiteral("1.25"));
+        leaveFields(second);
+
+        // Edit > Preferences... > mm > OK, window 1 left in the back.
+        auto switchTo = [](bool inches) {
+            Window4* preferences = Window4::implicitInstance();
+            preferences->show();
+            preferences->rbmitat(inches ? 1 : 0)->click();
+            preferences->PBPref(1)->click();
+            uitest::settle();
+        };
+        switchTo(false);
+        ASSERT_FALSE(App().mitattuumina);
+        EXPECT_EQ(App().arkinvasenmargi, 31.75);
+        EXPECT_EQ(App().arkinbottommargi, 12.7);
+        EXPECT_EQ(second->arkinmargiLe()->text(), "31.75");
+        if (c.firstSheet == kBroadsheet)
+            EXPECT_EQ(first->arkinmargiLe()->text(), "31.75");
+        // Each window shows them at its activation, on the sheet stored last.
+        for (Window1* w : {first, second, first}) {
+            activate(w);
+            EXPECT_EQ(w->puJarjKoko()->listIndex(), kBroadsheet);
+            EXPECT_EQ(w->arkinmargiLe()->text(), "31.75");
+            EXPECT_EQ(w->arkinmargiBot()->text(), "12.7");
+        }
+        EXPECT_EQ(App().arkinvasenmargi, 31.75);
+
+        // And back, digit for digit as typed.
+        switchTo(true);
+        for (Window1* w : {first, second}) {
+            EXPECT_EQ(w->arkinmargiLe()->text(), "1.25");
+            EXPECT_EQ(w->arkinmargiBot()->text(), "0.5");
+        }
+        EXPECT_EQ(App().arkinvasenmargi, 1.25);
+    }
 }
 
 // ---- Bounded chains --------------------------------------------------------------------------

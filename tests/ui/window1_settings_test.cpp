@@ -355,6 +355,40 @@ TEST_F(MainWindowSettings, AtTheFirstActivationStoredMarginsStandAsStored)
     EXPECT_EQ(App().arkintopmargi, 29.7);
 }
 
+// An activation holds the shared margins to the sheet it places, not to the
+// one the window showed before: inches, window 1 on Letter (8.5 in wide),
+// window 2 on Broadsheet (17 in) with a left margin of 1.5.
+TEST_F(MainWindowSettings, ActivationHoldsTheMarginsToTheSheetItPlaces)
+{
+    constexpr int kBroadsheet = 2;
+    constexpr int kLetter = 4;
+    App().mitattuumina = true;
+    App().arkinkokoindeksi = {8, kLetter}; // Non metric
+    Window1* first = openWindow();
+    ASSERT_EQ(first->painoarkinleveys, 8.5);
+    Window1* second = openWindow();
+    second->puJarjKoko()->setListIndex(kBroadsheet);
+    second->arkinmargiLe()->setFocus();
+    second->arkinmargiLe()->setText(QStringLiteral("1.5"));
+    ASSERT_EQ(App().arkinvasenmargi, 1.5);
+
+    activate(first);
+    EXPECT_EQ(first->painoarkinleveys, 17);
+    EXPECT_EQ(first->arkinmargiLe()->text(), "1.5");
+    EXPECT_EQ(App().arkinvasenmargi, 1.5);
+    activate(second);
+    EXPECT_EQ(second->arkinmargiLe()->text(), "1.5");
+
+    // Letter chosen again in window 1: 1.5 does not fit it and is limited
+    // when window 2 comes to the front, against Letter.
+    activate(first);
+    first->puJarjKoko()->setListIndex(kLetter);
+    activate(second);
+    EXPECT_EQ(second->painoarkinleveys, 8.5);
+    EXPECT_EQ(second->arkinmargiLe()->text(), "0.85");
+    EXPECT_EQ(App().arkinvasenmargi, 0.85);
+}
+
 // The milling allowance field holds an applied value to its limit.
 TEST_F(MainWindowSettings, AnAppliedMillingAllowanceIsHeldToItsLimit)
 {

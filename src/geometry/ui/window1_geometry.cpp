@@ -26,6 +26,8 @@
 #include "sizebrowser/ui/arkkikokoikkuna.h"
 
 #include <QList>
+#include <QPointer>
+#include <array>
 
 // The parts of the geometry that need the window's private state or are
 // shared by several handlers.
@@ -162,23 +164,58 @@ public:
         w.focusindeksi = index;
     }
 
+    // Takes the keyboard focus from the window's controls to the window
+    // itself while the program rewrites them, so that no write counts as the
+    // user's, and gives it back to the control that had it afterwards: the
+    // user finds the focus where it was, in a window in front or behind.
+    class FocusAside {
+    public:
+        explicit FocusAside(Window1& w)
+            : m_window(&w)
+        {
+            QWidget* had = w.focusWidget();
+            if (had && had != &w && w.isAncestorOf(had))
+                m_control = had;
+            w.setFocus();
+            clearFocusRecord(w);
+        }
+        ~FocusAside()
+        {
+            // Unless something else has taken the focus since.
+            if (!m_window || !m_control || m_window->focusWidget() != m_window.data() || !m_control->isVisible())
+                return;
+            m_control->setFocus(Qt::OtherFocusReason);
+            // A window behind others hears of it only when it comes to the
+            // front, and then as no focus change of its own: the control's
+            // GotFocus runs now, as it does in the window in front.
+            if (!m_control->hasFocus()) {
+                if (const auto* control = dynamic_cast<const Control*>(m_control.data()))
+                    control->fire(ControlEvent::GotFocus);
+            }
+        }
+        FocusAside(const FocusAside&) = delete;
+        FocusAside& operator=(const FocusAside&) = delete;
+
+    private:
+        QPointer<Window1> m_window;
+        QPointer<QWidget> m_control;
+    };
+
     // Rewrites every length of `w` in the unit now in force: the sheet read
-    // again from the tables, the sheet margins, page margins and milling
-    // allowances converted from their texts, then the page on show
+    // again from the tables, the shared sheet margins converted from
+    // `sharedBefore` (the ones stored before the switch, in the old unit; not
+    // the window's own texts, which may be older), its page margins and
+    // milling allowances converted from their texts, then the page on show
     // recomputed.
-    static void convertToUnitInForce(Window1& w)
+    static void convertToUnitInForce(Window1& w, const geometry::SheetMargins& sharedBefore)
     {
-        // No field keeps the focus, so no write below counts as the user's.
-        w.setFocus();
-        clearFocusRecord(w);
+        const FocusAside focus(w);
         const bool inches = App().mitattuumina;
         const geometry::SheetSize sheet = chosenSheet(w);
         setSheet(w, sheet);
 
         geometry::LengthTexts before;
-        TextField* const sheetMargins[4] = {w.arkinmargiBot(), w.arkinmargiLe(), w.arkinmargiRi(), w.arkinmargiTop()};
-        for (int i = 0; i < 4; ++i)
-            before.sheetMargins[i] = sheetMargins[i]->text();
+        before.sheetMargins = geometry::sheetMarginTexts(sharedBefore);
         for (int t = 0; t < 5; ++t) {
             before.pageMargins[t] = w.margi(t)->text();
             before.millingAllowances[t] = w.karhe(t)->text();
@@ -187,6 +224,7 @@ public:
 
         // Each sheet margin is stored again, also where its text stays: the
         // shared margins end as the window converted last shows them.
+        TextField* const sheetMargins[4] = {w.arkinmargiBot(), w.arkinmargiLe(), w.arkinmargiRi(), w.arkinmargiTop()};
         for (int i = 0; i < 4; ++i)
             rewrite(sheetMargins[i], after.sheetMargins[i]);
         {
@@ -411,6 +449,20 @@ void Window1::arkinmargiRi_TextChange()
     Window1Geometry::sheetMarginChange(*this, arkinmargiRi(), painoarkinleveys, &AppSettings::arkinoikeamargi);
 }
 
+// The shared margins as the preference file writes them, so that a stored
+// margin shows exactly as it was stored, in the order bottom, top, left,
+// right. Each field's handler runs also where its text stands: a fully open
+// window holds every margin to the sheet it shows now and stores it back.
+void Window1::placeSharedSheetMargins()
+{
+    using M = geometry::LengthTexts;
+    const std::array<QString, 4> texts = geometry::sheetMarginTexts(App().sheetMargins());
+    Window1Geometry::rewrite(arkinmargiBot(), texts[M::Bottom]);
+    Window1Geometry::rewrite(arkinmargiTop(), texts[M::Top]);
+    Window1Geometry::rewrite(arkinmargiLe(), texts[M::Left]);
+    Window1Geometry::rewrite(arkinmargiRi(), texts[M::Right]);
+}
+
 // ---- Sheet series and size ----------------------------------------------------------------
 
 void Window1::pumittayksikot_GotFocus() {}
@@ -491,32 +543,42 @@ double Window1::tuumiksijostarvitaan(double value)
 }
 
 // The unit is shared by every window, so every open main window is
-// converted, this one last. The shared sheet margins are converted too, so
-// that they are right also when no main window is fully open to store its
-// converted fields; a fully open window's fields then store them again.
+// converted. The sheet margins are shared too: they are converted once, from
+// the values stored last (typed in whichever window), and every window shows
+// them; no window's own older texts are stored back. They are converted
+// here, so that they are right also when no main window is fully open to
+// store its converted fields; a fully open window's fields then hold them to
+// its sheet and store them again. The main window activated last shows the
+// sheet stored last, so it is converted last and its limits are the ones
+// that stand; this window comes just before it.
 void Window1::mittaYksikonVaihto(bool inches)
 {
-    setFocus();
+    const Window1Geometry::FocusAside focus(*this);
     const bool was = App().mitattuumina;
     App().mitattuumina = inches;
     if (was == inches)
         return;
 
-    const geometry::SheetMargins margins = geometry::convertedSheetMargins(App().sheetMargins(), inches);
+    const geometry::SheetMargins before = App().sheetMargins();
+    const geometry::SheetMargins margins = geometry::convertedSheetMargins(before, inches);
     App().arkintopmargi = margins.top;
     App().arkinbottommargi = margins.bottom;
     App().arkinvasenmargi = margins.left;
     App().arkinoikeamargi = margins.right;
 
+    const QList<Window1*> open = App().mainWindows();
+    Window1* const front = s_lastActivated && open.contains(s_lastActivated.data()) ? s_lastActivated.data() : this;
     QList<QPointer<Window1>> order;
-    for (Window1* w : App().mainWindows()) {
-        if (w != this)
+    for (Window1* w : open) {
+        if (w != this && w != front)
             order.append(w);
     }
     order.append(this);
+    if (front != this)
+        order.append(front);
     for (const QPointer<Window1>& w : order) {
         if (w)
-            Window1Geometry::convertToUnitInForce(*w);
+            Window1Geometry::convertToUnitInForce(*w, before);
     }
     // An open custom sizes editor lists its sizes in the new unit too.
     for (QWidget* window : App().windows()) {

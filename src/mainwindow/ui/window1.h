@@ -392,6 +392,9 @@ public:
 
 private:
     double arkinKoko(std::int64_t series, std::int64_t index, bool longSide, bool inches); // geometry
+    // The shared sheet margins into their fields, each held to the sheet the
+    // window shows (geometry).
+    void placeSharedSheetMargins();
 
     // Geometry state (window1_geometry.cpp): the re-entry guard of
     // paivitakoot (rekursiokierrosnumero shows its counter) and whether the

@@ -207,22 +207,19 @@ bool Window1::Event_KeyDown(const QString& key)
 // ---- Stored settings ------------------------------------------------------------------
 
 // Places the shared settings into the controls, each through the control so
-// that its own handler does the rest: the unit, the sheet margins (bottom,
-// top, left, right), the custom size names, the series, then the size among
-// the sizes of that series, and the side names.
+// that its own handler does the rest: the unit, the custom size names, the
+// series, then the size among the sizes of that series, the sheet margins
+// and the side names. The margins come after the sheet, so that they are
+// held to the sheet stored with them and not to the one the window showed
+// before (a margin typed on a larger sheet in another window stays).
 void Window1::sijoitapreferenssiarvot()
 {
     pumittayksikot()->setListIndex(App().mitattuumina ? 1 : 0);
-    // Written as the preference file writes them, so a stored margin shows
-    // exactly as it was stored.
-    arkinmargiBot()->setText(numbers::realText(App().arkinbottommargi));
-    arkinmargiTop()->setText(numbers::realText(App().arkintopmargi));
-    arkinmargiLe()->setText(numbers::realText(App().arkinvasenmargi));
-    arkinmargiRi()->setText(numbers::realText(App().arkinoikeamargi));
     lisaaomatmitatvalikkoon();
     puJarjestelma()->setListIndex(storedRow(App().arkinkokoindeksi[0], puJarjestelma()->listCount()));
     // The size list is the one the series just chose.
     puJarjKoko()->setListIndex(storedRow(App().arkinkokoindeksi[1], puJarjKoko()->listCount()));
+    placeSharedSheetMargins();
     nimeaPuolet();
 }
 
