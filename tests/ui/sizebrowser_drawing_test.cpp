@@ -3,6 +3,7 @@
 // aspect-ratio views.
 
 #include "shell/ui/app.h"
+#include "sizebrowser/sheetseries.h"
 #include "sizebrowser/ui/arkkikokoikkuna.h"
 #include "sizebrowser/ui/browsercontrols.h"
 #include "sizebrowser/ui/clarkkiuniversal.h"
@@ -36,6 +37,21 @@ bool near(const QImage& image, int x, int y, QRgb colour)
             if (image.valid(x + dx, y + dy) && image.pixel(x + dx, y + dy) == colour)
                 return true;
     return false;
+}
+
+// The same picture, or where the two first differ.
+testing::AssertionResult samePicture(const QImage& a, const QImage& b)
+{
+    if (a == b)
+        return testing::AssertionSuccess();
+    if (a.size() != b.size())
+        return testing::AssertionFailure() << "sizes differ";
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return testing::AssertionFailure()
+                    << hex(a.pixel(x, y)) << " and " << hex(b.pixel(x, y)) << " at (" << x << ", " << y << ")";
+    return testing::AssertionSuccess();
 }
 
 #define EXPECT_PIXEL(image, x, y, colour) \
@@ -171,6 +187,36 @@ TEST_F(SheetCanvasDrawing, AMarkTheSeriesHasNoLevelForIsNoMark)
     canvas.kursoriOnSisalla = false;
     canvas.arkinnumero = 2;
     EXPECT_EQ(render(), unmarked);
+}
+
+// The host's sheet is redrawn plain on the first paint after the pointer
+// entered; that paint must come out as every later one does. Each series,
+// each host sheet, with the pointer on the band (the whole sheet) and on a
+// piece: the outline stays whole and no name is drawn over itself.
+TEST_F(SheetCanvasDrawing, RedrawingTheHostsSheetLeavesThePictureAsItWas)
+{
+    for (std::int64_t s = 0; s <= 8; ++s) {
+        canvas.jarjestelmanumero = s;
+        const sizebrowser::Drawing d = sizebrowser::drawingOf(s);
+        const QPoint band(int(d.W) + 7, int(d.H) / 2);
+        const QPoint half(int(d.W) * 3 / 4, int(d.H) / 2);
+        for (std::int64_t h = 0; h <= d.L; ++h) {
+            for (const QPoint at : {band, half}) {
+                SCOPED_TRACE(testing::Message() << "series " << s << ", host's sheet at level " << h
+                                                << ", pointer at (" << at.x() << ", " << at.y() << ")");
+                point(at.x(), at.y());
+                canvas.naytaArkki = true;
+                canvas.arkinnumero = h;
+                canvas.kursoriOnSisalla = false;
+                const QImage first = render();
+                ASSERT_TRUE(canvas.kursoriOnSisalla);
+                const QImage later = render();
+                EXPECT_TRUE(samePicture(first, later));
+                EXPECT_PIXEL(first, int(d.W) - 1, int(d.H) / 2 + 3, kBlack);
+                EXPECT_PIXEL(first, int(d.W) / 2 + 3, int(d.H) - 1, kBlack);
+            }
+        }
+    }
 }
 
 // ---- The aspect-ratio views -------------------------------------------------

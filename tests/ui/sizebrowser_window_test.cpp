@@ -375,6 +375,22 @@ TEST_F(SizeBrowser, EditCopyThroughTheMenuWithTheTableFocused)
     EXPECT_TRUE(b->_kMenuMuokkauskMenuKopioi_Action());
 }
 
+// Host on A1, the pointer moved from the empty part of the drawing onto the
+// band: the first paint after it, which also redraws the host's sheet
+// plain, leaves the outline whole and comes out as every later paint.
+TEST_F(SizeBrowser, ThePaintAfterThePointerEntersKeepsTheOutlineWhole)
+{
+    arkkikokoikkuna* b = show(host(kIsoA, 3));
+    uitest::settle();
+    pointAt(b, 450, 330);
+    pointAt(b, 360, 100);
+    ASSERT_EQ(b->Canvas1()->arkkikokopaulaute, 0);
+    const QImage first = b->Canvas1()->grab().toImage();
+    EXPECT_EQ(first.pixel(355, 100), qRgb(0, 0, 0)); // the right edge of the 356 x 252 sheet
+    EXPECT_EQ(first.pixel(300, 100), qRgb(0xAA, 0xAA, 0xAA));
+    EXPECT_TRUE(first == b->Canvas1()->grab().toImage()) << "the next paint differs";
+}
+
 TEST_F(SizeBrowser, TheBrowserOpensWhereTheLastOneWasLeft)
 {
     App().aikkunatop = 120;
