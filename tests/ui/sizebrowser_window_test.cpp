@@ -375,6 +375,33 @@ TEST_F(SizeBrowser, EditCopyThroughTheMenuWithTheTableFocused)
     EXPECT_TRUE(b->_kMenuMuokkauskMenuKopioi_Action());
 }
 
+// The table keeps its rows while the series button or the host turns the
+// browser to another series on the sheet view; a copied row names the
+// series whose rows the table shows.
+TEST_F(SizeBrowser, CopiedRowsNameTheSeriesOfTheTable)
+{
+    Window1* w = host(kIsoA, kA4);
+    arkkikokoikkuna* b = show(w);
+    b->Siirtopainike(1)->click();
+    b->ListBox1()->selectRow(kA4);
+    b->Siirtopainike(0)->click();
+    b->BevelButton1()->choose(kJisB);
+    b->kMenuMuokkauskMenuKopioi()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("ISO A — A4: 210 mm  ×  297 mm"));
+
+    choose(w, kCanP, 2);
+    ASSERT_EQ(b->BevelButton1()->caption(), "CAN 2-9.60M");
+    QGuiApplication::clipboard()->clear();
+    b->kMenuMuokkauskMenuKopioi()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("ISO A — A4: 210 mm  ×  297 mm"));
+
+    // Once the table shows the host's series, its rows are named after it.
+    b->Siirtopainike(0)->click();
+    b->ListBox1()->selectRow(0);
+    b->kMenuMuokkauskMenuKopioi()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("CAN 2-9.60M — P1: 560 mm  ×  860 mm"));
+}
+
 // Host on A1, the pointer moved from the empty part of the drawing onto the
 // band: the first paint after it, which also redraws the host's sheet
 // plain, leaves the outline whole and comes out as every later paint.
