@@ -2,10 +2,12 @@
 // the series button, the custom sizes, following the host, closing with it,
 // Edit > Copy, the pointer texts and the remembered place.
 
+#include "dialogs/ui/window4.h"
 #include "mainwindow/ui/window1.h"
 #include "qstringprinter.h"
 #include "shell/ui/app.h"
 #include "shell/ui/menubar1.h"
+#include "shell/ui/menucommands.h"
 #include "shell/ui/windowplace.h"
 #include "sizebrowser/ui/arkkikokoikkuna.h"
 #include "sizebrowser/ui/browsercontrols.h"
@@ -400,6 +402,64 @@ TEST_F(SizeBrowser, CopiedRowsNameTheSeriesOfTheTable)
     b->ListBox1()->selectRow(0);
     b->kMenuMuokkauskMenuKopioi()->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("CAN 2-9.60M — P1: 560 mm  ×  860 mm"));
+}
+
+// Preferences > unit > OK while a browser shows its table: when the browser
+// is next in front, its table and what it copies are as a browser opened
+// then shows them, in the unit in force, with the same rows selected.
+TEST_F(SizeBrowser, TheTableFollowsAUnitSwitchAtTheNextActivation)
+{
+    App()._ApplicationAddMenuHandlers();
+    App().omatArkkimitatLisaaTietue("711.2", "1016", "28x40 Press", "28", "40");
+    const auto tableShown = [](Window1* w) {
+        arkkikokoikkuna* b = show(w);
+        if (b->PagePanel1()->value() == 0)
+            b->Siirtopainike(1)->click();
+        return b;
+    };
+    const auto copied = [](arkkikokoikkuna* b, int row) {
+        b->ListBox1()->clearSelection();
+        b->ListBox1()->selectRow(row);
+        QGuiApplication::clipboard()->clear();
+        b->kMenuMuokkauskMenuKopioi()->trigger();
+        return QGuiApplication::clipboard()->text();
+    };
+    struct Case {
+        bool inchesBefore;
+        int series, size, row;
+    };
+    for (const Case& c : {Case{true, kCustom, 0, 0}, Case{false, kNonMetric, 4, 4}}) {
+        SCOPED_TRACE(c.series);
+        App().mitattuumina = c.inchesBefore;
+        Window1* w = host(c.series, c.size);
+        arkkikokoikkuna* b = tableShown(w);
+        EXPECT_TRUE(copied(b, c.row).endsWith(c.inchesBefore ? " inch" : " mm"));
+
+        menucommands::dispatch(QStringLiteral("pref"), nullptr);
+        uitest::settle();
+        auto* preferences = qobject_cast<Window4*>(QApplication::activeWindow());
+        ASSERT_TRUE(preferences);
+        preferences->rbmitat(c.inchesBefore ? 0 : 1)->click();
+        preferences->PBPref(1)->click();
+        uitest::settle();
+        ASSERT_EQ(App().mitattuumina, !c.inchesBefore);
+
+        b->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(b));
+        EXPECT_EQ(b->otsi(1)->text(), c.inchesBefore ? "mm" : "inch");
+        EXPECT_EQ(b->otsi(2)->text(), b->otsi(1)->text());
+        EXPECT_EQ(b->ListBox1()->selectedRowNumbers(), QList<int>({c.row}));
+        QGuiApplication::clipboard()->clear();
+        b->kMenuMuokkauskMenuKopioi()->trigger();
+        const QString line = QGuiApplication::clipboard()->text();
+        EXPECT_TRUE(line.endsWith(c.inchesBefore ? " mm" : " inch")) << line.toStdString();
+
+        arkkikokoikkuna* opened = tableShown(w);
+        EXPECT_EQ(column(b, 1), column(opened, 1));
+        EXPECT_EQ(column(b, 2), column(opened, 2));
+        EXPECT_EQ(line, copied(opened, c.row));
+        uitest::closeAllWindows();
+    }
 }
 
 // Host on A1, the pointer moved from the empty part of the drawing onto the

@@ -582,6 +582,7 @@ void arkkikokoikkuna::Event_Activate()
     selectSeries(s);
     if (PagePanel1()->value() == 0)
         markHostSheet(s, n);
+    showTableInUnitInForce();
 }
 
 void arkkikokoikkuna::paivitaNykyinenArkki()
@@ -631,4 +632,19 @@ void arkkikokoikkuna::taytaTaulukko(std::int64_t s)
     otsi(2)->setText(sizebrowser::unitWord(inches));
     otsi(0)->setText(kArkinNimi());
     m_tableSeries = s;
+    m_tableInches = inches;
+}
+
+void arkkikokoikkuna::showTableInUnitInForce()
+{
+    if (!m_tableSeries || m_tableInches == App().mitattuumina)
+        return;
+    SizeTable* table = ListBox1();
+    const QList<int> selected = table->selectedRowNumbers();
+    taytaTaulukko(*m_tableSeries);
+    for (int row : selected) {
+        if (row < table->rowCount())
+            table->selectionModel()->select(
+                table->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
 }
