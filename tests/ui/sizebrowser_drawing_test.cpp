@@ -272,6 +272,71 @@ TEST_F(AspectViews, TheNonMetricView)
     EXPECT_NEAR_PIXEL(view, 35, int(y0) + 30, kDarkRed);      // and its left edge
 }
 
+// The rows of a view that hold the ratio line with its baseline at y.
+QImage ratioLine(const QImage& view, double baseline)
+{
+    return view.copy(0, int(baseline) - 10, view.width(), 13);
+}
+
+// RA and SRA are only near √2: their line says "≈ √2", the other five "√2".
+TEST_F(AspectViews, TheRootTwoLineSaysApproximatelyForRAAndSRA)
+{
+    const double baseline = 308 * 0.6;
+    const QImage exact = ratioLine(render(0), baseline);
+    for (int series : {1, 2, 5, 6}) {
+        SCOPED_TRACE(series);
+        EXPECT_EQ(ratioLine(render(series), baseline), exact);
+    }
+    const QImage approximate = ratioLine(render(3), baseline);
+    EXPECT_NE(approximate, exact);
+    EXPECT_EQ(ratioLine(render(4), baseline), approximate);
+}
+
+// Each ratio line is drawn in the colour of its family: every pixel of its
+// text is of that hue (the text's smoothed edges blend it with white).
+TEST_F(AspectViews, EachRatioLineHasTheColourOfItsFamily)
+{
+    // The family a pixel's colour belongs to; white for one too faint to
+    // tell, a colour of no family for any other.
+    const auto hueOf = [](QRgb c) {
+        const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+        if (std::min({r, g, b}) > 0xE0)
+            return kWhite;
+        if (r == g && g == b)
+            return kBlack;
+        if (g > r && g > b && r == b)
+            return kGreen;
+        if (b > r && b > g && r == g)
+            return kBlue;
+        if (r > g && r > b && g == b)
+            return kDarkRed;
+        return qRgb(0x12, 0x34, 0x56);
+    };
+    const double nonMetric = 224 * 0.7 + 6 + 71 * 0.7;
+    struct Case {
+        int series;
+        double baseline;
+        QRgb colour;
+    };
+    const Case cases[] = {{7, 192, kBlack}, {7, 207, kGreen}, {8, nonMetric + 20, kBlack},
+        {8, nonMetric + 35, kGreen}, {8, nonMetric + 50, kBlue}, {8, nonMetric + 65, kDarkRed}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "series " << c.series << ", line at " << c.baseline);
+        const QImage line = ratioLine(render(c.series), c.baseline);
+        int inked = 0;
+        for (int y = 0; y < line.height(); ++y) {
+            for (int x = 0; x < line.width(); ++x) {
+                const QRgb pixel = line.pixel(x, y);
+                if (hueOf(pixel) == kWhite)
+                    continue;
+                ++inked;
+                ASSERT_EQ(hex(hueOf(pixel)), hex(c.colour)) << "at (" << x << ", " << y << ") " << hex(pixel);
+            }
+        }
+        EXPECT_GT(inked, 50);
+    }
+}
+
 TEST_F(AspectViews, TheCustomSizesDrawNothing)
 {
     QImage untouched(155, 287, QImage::Format_RGB32);

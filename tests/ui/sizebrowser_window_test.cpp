@@ -478,6 +478,18 @@ TEST_F(SizeBrowser, ThePaintAfterThePointerEntersKeepsTheOutlineWhole)
     EXPECT_TRUE(first == b->Canvas1()->grab().toImage()) << "the next paint differs";
 }
 
+// The piece under the pointer stays grey after the pointer has left.
+TEST_F(SizeBrowser, TheHighlightStaysWhenThePointerLeaves)
+{
+    arkkikokoikkuna* b = show(host(kIsoA, kA4));
+    pointAt(b, 300, 100);
+    const QImage pointed = b->Canvas1()->grab().toImage();
+    ASSERT_EQ(pointed.pixel(300, 100), qRgb(0xAA, 0xAA, 0xAA));
+    leave(b);
+    EXPECT_EQ(b->Canvas1()->arkkikokopaulaute, 1);
+    EXPECT_EQ(b->Canvas1()->grab().toImage().pixel(300, 100), qRgb(0xAA, 0xAA, 0xAA));
+}
+
 TEST_F(SizeBrowser, TheBrowserOpensWhereTheLastOneWasLeft)
 {
     App().aikkunatop = 120;
