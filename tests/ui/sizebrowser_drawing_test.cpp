@@ -3,6 +3,7 @@
 // aspect-ratio views.
 
 #include "shell/ui/app.h"
+#include "sizebrowser/sheetseries.h"
 #include "sizebrowser/ui/arkkikokoikkuna.h"
 #include "sizebrowser/ui/browsercontrols.h"
 #include "sizebrowser/ui/clarkkiuniversal.h"
@@ -36,6 +37,21 @@ bool near(const QImage& image, int x, int y, QRgb colour)
             if (image.valid(x + dx, y + dy) && image.pixel(x + dx, y + dy) == colour)
                 return true;
     return false;
+}
+
+// The same picture, or where the two first differ.
+testing::AssertionResult samePicture(const QImage& a, const QImage& b)
+{
+    if (a == b)
+        return testing::AssertionSuccess();
+    if (a.size() != b.size())
+        return testing::AssertionFailure() << "sizes differ";
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return testing::AssertionFailure()
+                    << hex(a.pixel(x, y)) << " and " << hex(b.pixel(x, y)) << " at (" << x << ", " << y << ")";
+    return testing::AssertionSuccess();
 }
 
 #define EXPECT_PIXEL(image, x, y, colour) \
@@ -173,6 +189,36 @@ TEST_F(SheetCanvasDrawing, AMarkTheSeriesHasNoLevelForIsNoMark)
     EXPECT_EQ(render(), unmarked);
 }
 
+// The host's sheet is redrawn plain on the first paint after the pointer
+// entered; that paint must come out as every later one does. Each series,
+// each host sheet, with the pointer on the band (the whole sheet) and on a
+// piece: the outline stays whole and no name is drawn over itself.
+TEST_F(SheetCanvasDrawing, RedrawingTheHostsSheetLeavesThePictureAsItWas)
+{
+    for (std::int64_t s = 0; s <= 8; ++s) {
+        canvas.jarjestelmanumero = s;
+        const sizebrowser::Drawing d = sizebrowser::drawingOf(s);
+        const QPoint band(int(d.W) + 7, int(d.H) / 2);
+        const QPoint half(int(d.W) * 3 / 4, int(d.H) / 2);
+        for (std::int64_t h = 0; h <= d.L; ++h) {
+            for (const QPoint at : {band, half}) {
+                SCOPED_TRACE(testing::Message() << "series " << s << ", host's sheet at level " << h
+                                                << ", pointer at (" << at.x() << ", " << at.y() << ")");
+                point(at.x(), at.y());
+                canvas.naytaArkki = true;
+                canvas.arkinnumero = h;
+                canvas.kursoriOnSisalla = false;
+                const QImage first = render();
+                ASSERT_TRUE(canvas.kursoriOnSisalla);
+                const QImage later = render();
+                EXPECT_TRUE(samePicture(first, later));
+                EXPECT_PIXEL(first, int(d.W) - 1, int(d.H) / 2 + 3, kBlack);
+                EXPECT_PIXEL(first, int(d.W) / 2 + 3, int(d.H) - 1, kBlack);
+            }
+        }
+    }
+}
+
 // ---- The aspect-ratio views -------------------------------------------------
 
 class AspectViews : public uitest::FreshRunTest {
@@ -224,6 +270,71 @@ TEST_F(AspectViews, TheNonMetricView)
     EXPECT_NEAR_PIXEL(view, 0, int(y0) + 30, kBlue);          // Legal
     EXPECT_NEAR_PIXEL(view, 60, int(y0) + 20, kDarkRed);      // Executive's right edge
     EXPECT_NEAR_PIXEL(view, 35, int(y0) + 30, kDarkRed);      // and its left edge
+}
+
+// The rows of a view that hold the ratio line with its baseline at y.
+QImage ratioLine(const QImage& view, double baseline)
+{
+    return view.copy(0, int(baseline) - 10, view.width(), 13);
+}
+
+// RA and SRA are only near √2: their line says "≈ √2", the other five "√2".
+TEST_F(AspectViews, TheRootTwoLineSaysApproximatelyForRAAndSRA)
+{
+    const double baseline = 308 * 0.6;
+    const QImage exact = ratioLine(render(0), baseline);
+    for (int series : {1, 2, 5, 6}) {
+        SCOPED_TRACE(series);
+        EXPECT_EQ(ratioLine(render(series), baseline), exact);
+    }
+    const QImage approximate = ratioLine(render(3), baseline);
+    EXPECT_NE(approximate, exact);
+    EXPECT_EQ(ratioLine(render(4), baseline), approximate);
+}
+
+// Each ratio line is drawn in the colour of its family: every pixel of its
+// text is of that hue (the text's smoothed edges blend it with white).
+TEST_F(AspectViews, EachRatioLineHasTheColourOfItsFamily)
+{
+    // The family a pixel's colour belongs to; white for one too faint to
+    // tell, a colour of no family for any other.
+    const auto hueOf = [](QRgb c) {
+        const int r = qRed(c), g = qGreen(c), b = qBlue(c);
+        if (std::min({r, g, b}) > 0xE0)
+            return kWhite;
+        if (r == g && g == b)
+            return kBlack;
+        if (g > r && g > b && r == b)
+            return kGreen;
+        if (b > r && b > g && r == g)
+            return kBlue;
+        if (r > g && r > b && g == b)
+            return kDarkRed;
+        return qRgb(0x12, 0x34, 0x56);
+    };
+    const double nonMetric = 224 * 0.7 + 6 + 71 * 0.7;
+    struct Case {
+        int series;
+        double baseline;
+        QRgb colour;
+    };
+    const Case cases[] = {{7, 192, kBlack}, {7, 207, kGreen}, {8, nonMetric + 20, kBlack},
+        {8, nonMetric + 35, kGreen}, {8, nonMetric + 50, kBlue}, {8, nonMetric + 65, kDarkRed}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "series " << c.series << ", line at " << c.baseline);
+        const QImage line = ratioLine(render(c.series), c.baseline);
+        int inked = 0;
+        for (int y = 0; y < line.height(); ++y) {
+            for (int x = 0; x < line.width(); ++x) {
+                const QRgb pixel = line.pixel(x, y);
+                if (hueOf(pixel) == kWhite)
+                    continue;
+                ++inked;
+                ASSERT_EQ(hex(hueOf(pixel)), hex(c.colour)) << "at (" << x << ", " << y << ") " << hex(pixel);
+            }
+        }
+        EXPECT_GT(inked, 50);
+    }
 }
 
 TEST_F(AspectViews, TheCustomSizesDrawNothing)

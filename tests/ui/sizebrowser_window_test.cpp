@@ -2,10 +2,12 @@
 // the series button, the custom sizes, following the host, closing with it,
 // Edit > Copy, the pointer texts and the remembered place.
 
+#include "dialogs/ui/window4.h"
 #include "mainwindow/ui/window1.h"
 #include "qstringprinter.h"
 #include "shell/ui/app.h"
 #include "shell/ui/menubar1.h"
+#include "shell/ui/menucommands.h"
 #include "shell/ui/windowplace.h"
 #include "sizebrowser/ui/arkkikokoikkuna.h"
 #include "sizebrowser/ui/browsercontrols.h"
@@ -373,6 +375,119 @@ TEST_F(SizeBrowser, EditCopyThroughTheMenuWithTheTableFocused)
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("ISO A — A3: 297 mm  ×  420 mm"));
     EXPECT_TRUE(b->_kMenuMuokkauskMenuKopioi_Action());
+}
+
+// The table keeps its rows while the series button or the host turns the
+// browser to another series on the sheet view; a copied row names the
+// series whose rows the table shows.
+TEST_F(SizeBrowser, CopiedRowsNameTheSeriesOfTheTable)
+{
+    Window1* w = host(kIsoA, kA4);
+    arkkikokoikkuna* b = show(w);
+    b->Siirtopainike(1)->click();
+    b->ListBox1()->selectRow(kA4);
+    b->Siirtopainike(0)->click();
+    b->BevelButton1()->choose(kJisB);
+    b->kMenuMuokkauskMenuKopioi()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("ISO A — A4: 210 mm  ×  297 mm"));
+
+    choose(w, kCanP, 2);
+    ASSERT_EQ(b->BevelButton1()->caption(), "CAN 2-9.60M");
+    QGuiApplication::clipboard()->clear();
+    b->kMenuMuokkauskMenuKopioi()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("ISO A — A4: 210 mm  ×  297 mm"));
+
+    // Once the table shows the host's series, its rows are named after it.
+    b->Siirtopainike(0)->click();
+    b->ListBox1()->selectRow(0);
+    b->kMenuMuokkauskMenuKopioi()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("CAN 2-9.60M — P1: 560 mm  ×  860 mm"));
+}
+
+// Preferences > unit > OK while a browser shows its table: when the browser
+// is next in front, its table and what it copies are as a browser opened
+// then shows them, in the unit in force, with the same rows selected.
+TEST_F(SizeBrowser, TheTableFollowsAUnitSwitchAtTheNextActivation)
+{
+    App()._ApplicationAddMenuHandlers();
+    App().omatArkkimitatLisaaTietue("711.2", "1016", "28x40 Press", "28", "40");
+    const auto tableShown = [](Window1* w) {
+        arkkikokoikkuna* b = show(w);
+        if (b->PagePanel1()->value() == 0)
+            b->Siirtopainike(1)->click();
+        return b;
+    };
+    const auto copied = [](arkkikokoikkuna* b, int row) {
+        b->ListBox1()->clearSelection();
+        b->ListBox1()->selectRow(row);
+        QGuiApplication::clipboard()->clear();
+        b->kMenuMuokkauskMenuKopioi()->trigger();
+        return QGuiApplication::clipboard()->text();
+    };
+    struct Case {
+        bool inchesBefore;
+        int series, size, row;
+    };
+    for (const Case& c : {Case{true, kCustom, 0, 0}, Case{false, kNonMetric, 4, 4}}) {
+        SCOPED_TRACE(c.series);
+        App().mitattuumina = c.inchesBefore;
+        Window1* w = host(c.series, c.size);
+        arkkikokoikkuna* b = tableShown(w);
+        EXPECT_TRUE(copied(b, c.row).endsWith(c.inchesBefore ? " inch" : " mm"));
+
+        menucommands::dispatch(QStringLiteral("pref"), nullptr);
+        uitest::settle();
+        auto* preferences = qobject_cast<Window4*>(QApplication::activeWindow());
+        ASSERT_TRUE(preferences);
+        preferences->rbmitat(c.inchesBefore ? 0 : 1)->click();
+        preferences->PBPref(1)->click();
+        uitest::settle();
+        ASSERT_EQ(App().mitattuumina, !c.inchesBefore);
+
+        b->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(b));
+        EXPECT_EQ(b->otsi(1)->text(), c.inchesBefore ? "mm" : "inch");
+        EXPECT_EQ(b->otsi(2)->text(), b->otsi(1)->text());
+        EXPECT_EQ(b->ListBox1()->selectedRowNumbers(), QList<int>({c.row}));
+        QGuiApplication::clipboard()->clear();
+        b->kMenuMuokkauskMenuKopioi()->trigger();
+        const QString line = QGuiApplication::clipboard()->text();
+        EXPECT_TRUE(line.endsWith(c.inchesBefore ? " mm" : " inch")) << line.toStdString();
+
+        arkkikokoikkuna* opened = tableShown(w);
+        EXPECT_EQ(column(b, 1), column(opened, 1));
+        EXPECT_EQ(column(b, 2), column(opened, 2));
+        EXPECT_EQ(line, copied(opened, c.row));
+        uitest::closeAllWindows();
+    }
+}
+
+// Host on A1, the pointer moved from the empty part of the drawing onto the
+// band: the first paint after it, which also redraws the host's sheet
+// plain, leaves the outline whole and comes out as every later paint.
+TEST_F(SizeBrowser, ThePaintAfterThePointerEntersKeepsTheOutlineWhole)
+{
+    arkkikokoikkuna* b = show(host(kIsoA, 3));
+    uitest::settle();
+    pointAt(b, 450, 330);
+    pointAt(b, 360, 100);
+    ASSERT_EQ(b->Canvas1()->arkkikokopaulaute, 0);
+    const QImage first = b->Canvas1()->grab().toImage();
+    EXPECT_EQ(first.pixel(355, 100), qRgb(0, 0, 0)); // the right edge of the 356 x 252 sheet
+    EXPECT_EQ(first.pixel(300, 100), qRgb(0xAA, 0xAA, 0xAA));
+    EXPECT_TRUE(first == b->Canvas1()->grab().toImage()) << "the next paint differs";
+}
+
+// The piece under the pointer stays grey after the pointer has left.
+TEST_F(SizeBrowser, TheHighlightStaysWhenThePointerLeaves)
+{
+    arkkikokoikkuna* b = show(host(kIsoA, kA4));
+    pointAt(b, 300, 100);
+    const QImage pointed = b->Canvas1()->grab().toImage();
+    ASSERT_EQ(pointed.pixel(300, 100), qRgb(0xAA, 0xAA, 0xAA));
+    leave(b);
+    EXPECT_EQ(b->Canvas1()->arkkikokopaulaute, 1);
+    EXPECT_EQ(b->Canvas1()->grab().toImage().pixel(300, 100), qRgb(0xAA, 0xAA, 0xAA));
 }
 
 TEST_F(SizeBrowser, TheBrowserOpensWhereTheLastOneWasLeft)

@@ -405,8 +405,11 @@ bool arkkikokoikkuna::_kMenuMuokkauskMenuKopioi_Action()
     QList<sizebrowser::TableRow> rows;
     for (int row : table->selectedRowNumbers())
         rows.append({table->cell(row, 0), table->cell(row, 1), table->cell(row, 2)});
-    if (!rows.isEmpty())
-        QGuiApplication::clipboard()->setText(sizebrowser::copiedText(BevelButton1()->caption(), rows, otsi(1)->text()));
+    // Each line names the series whose rows the table holds, whatever the
+    // series button shows now.
+    if (!rows.isEmpty() && m_tableSeries)
+        QGuiApplication::clipboard()->setText(
+            sizebrowser::copiedText(seriesCaption(*m_tableSeries), rows, otsi(1)->text()));
     return true;
 }
 
@@ -544,13 +547,19 @@ void arkkikokoikkuna::Canvas1_MouseExit()
 
 // ---- The host's sheet -------------------------------------------------------------
 
+QString arkkikokoikkuna::seriesCaption(std::int64_t s) const
+{
+    // The button has rows for the standard series only; the custom sizes
+    // take their name from the hidden pop-up.
+    const MenuBevelButton* button = BevelButton1();
+    return s >= 0 && s < button->rowCount() ? button->rowText(int(s)) : puJarjestelma()->rowText(int(s));
+}
+
 void arkkikokoikkuna::selectSeries(std::int64_t s)
 {
     MenuBevelButton* button = BevelButton1();
     button->setSelectedRow(int(s));
-    // The button has rows for the standard series only; the custom sizes
-    // take their name from the hidden pop-up.
-    button->setCaption(s >= 0 && s < button->rowCount() ? button->rowText(int(s)) : puJarjestelma()->rowText(int(s)));
+    button->setCaption(seriesCaption(s));
     puJarjestelma()->setListIndex(int(s));
 }
 
@@ -573,6 +582,7 @@ void arkkikokoikkuna::Event_Activate()
     selectSeries(s);
     if (PagePanel1()->value() == 0)
         markHostSheet(s, n);
+    showTableInUnitInForce();
 }
 
 void arkkikokoikkuna::paivitaNykyinenArkki()
@@ -621,4 +631,20 @@ void arkkikokoikkuna::taytaTaulukko(std::int64_t s)
     otsi(1)->setText(sizebrowser::unitWord(inches));
     otsi(2)->setText(sizebrowser::unitWord(inches));
     otsi(0)->setText(kArkinNimi());
+    m_tableSeries = s;
+    m_tableInches = inches;
+}
+
+void arkkikokoikkuna::showTableInUnitInForce()
+{
+    if (!m_tableSeries || m_tableInches == App().mitattuumina)
+        return;
+    SizeTable* table = ListBox1();
+    const QList<int> selected = table->selectedRowNumbers();
+    taytaTaulukko(*m_tableSeries);
+    for (int row : selected) {
+        if (row < table->rowCount())
+            table->selectionModel()->select(
+                table->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
 }

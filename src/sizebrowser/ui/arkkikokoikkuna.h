@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -126,12 +127,23 @@ private:
     Control* findControl(std::string_view name, int index = -1) const;
     // The series shown and the host's series, size and custom sizes.
     std::int64_t series() const;
+    // The name of a series as the series button shows it ("Custom" for the
+    // custom sizes).
+    QString seriesCaption(std::int64_t s) const;
     // Makes s the series of the series button and of the hidden pop-up.
     void selectSeries(std::int64_t s);
+    // Fills the table again when the unit has changed since its last fill,
+    // keeping the rows selected.
+    void showTableInUnitInForce();
     void setInfoText(const QString& text);
     void markHostSheet(std::int64_t s, std::int64_t n);
 
     QWidget* m_content = nullptr;
     std::vector<Control*> m_controls;
     std::unordered_map<std::string_view, std::vector<Control*>> m_byName;
+    // The series whose rows the table holds (none before the first fill),
+    // and the unit of their sizes. The table keeps them while the browser
+    // shows another series on its sheet view.
+    std::optional<std::int64_t> m_tableSeries;
+    bool m_tableInches = false;
 };

@@ -139,19 +139,17 @@ void clArkkiUniversal::NaytaArkkiKankaalla(QPainter& g)
     const std::int64_t h = arkinnumero;
 
     // The marked sheet's piece drawn plain again, once after the pointer
-    // entered. A mark that the series shown has no level for is no mark.
+    // entered. Only the inside of the outline is redrawn: the outline, the
+    // band and the name beside it stay as the plain picture drew them, so
+    // no edge goes white and no name is drawn over itself. A mark that the
+    // series shown has no level for is no mark.
     if (!kursoriOnSisalla && naytaArkki && h >= 0 && h <= p.d.L) {
-        if (h == 0) {
-            fill(g, p.shape(0).highlight, kWhite);
-            bandOf(g, p);
-            sheetNameBeside(g, p);
-            setColour(g, kBlack);
+        fill(g, p.shape(h).highlight & p.shape(0).highlight, kWhite);
+        setColour(g, kBlack);
+        if (h == 0)
             labels(g, p);
-        } else {
-            fill(g, p.shape(h).highlight, kWhite);
-            setColour(g, kBlack);
+        else
             label(g, p, h);
-        }
     }
     kursoriOnSisalla = true;
     askeinenPalaute = arkkikokopaulaute;
