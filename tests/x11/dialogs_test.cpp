@@ -103,8 +103,7 @@ TEST_F(Dialogs, TheEditorsCloseBoxCommitsItsList)
     const QMargins frame = editor->windowHandle()->frameMargins();
     const QRect outer = editor->frameGeometry();
     const QPoint closeBox(outer.right() - frame.right() - frame.top() / 2, outer.top() + frame.top() / 2);
-    runTool(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"),
-        QString::number(closeBox.x()), QString::number(closeBox.y()), QStringLiteral("click"), QStringLiteral("1")});
+    click(editor, editor->mapFromGlobal(closeBox));
 
     EXPECT_TRUE(waitUntil([] { return openWindow<Window3>() == nullptr; })) << "the close box did not close it";
     ASSERT_EQ(App().customSizes().rows().size(), 1);
