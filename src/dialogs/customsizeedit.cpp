@@ -37,6 +37,24 @@ ListRow listedRow(const CustomSheetSize& size, bool inches)
     return {size.name, size.widthMm, size.heightMm};
 }
 
+QList<int> rowsAfterCommit(const QList<int>& origins, int storeRows)
+{
+    QList<int> after(qMax(storeRows, 0), -1);
+    for (int row = 0; row < origins.size(); ++row) {
+        const int origin = origins[row];
+        if (origin >= 0 && origin < after.size())
+            after[origin] = row;
+    }
+    return after;
+}
+
+std::int64_t rowAfterCommit(const QList<int>& rowsAfter, std::int64_t row)
+{
+    if (row < 0 || row >= rowsAfter.size())
+        return row;
+    return rowsAfter[qsizetype(row)];
+}
+
 namespace {
 const QChar kRefused[] = {QLatin1Char('&'), QChar(0x00A7), QLatin1Char(','), QLatin1Char('\t'), QLatin1Char('\n'),
     QLatin1Char('\r')};

@@ -3,7 +3,9 @@
 #include "shell/customsizes.h"
 
 #include <QChar>
+#include <QList>
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 // The arithmetic and checks of the custom sheet sizes editor: the row that
@@ -34,6 +36,19 @@ CustomSheetSize committedSize(const ListRow& row, bool inches);
 
 // A store record as the editor lists it in the unit in force.
 ListRow listedRow(const CustomSheetSize& size, bool inches);
+
+// Where the sizes of the store stand after a commit. `origins` holds, for
+// each row of the committed list, the store row it was listed from (-1 for a
+// row added in the editor); the result holds, for each of the `storeRows`
+// rows of the store before the commit, its row after it, or -1 when the
+// editor removed it.
+QList<int> rowsAfterCommit(const QList<int>& origins, int storeRows);
+
+// The row of the custom series that, after a commit that moved the store's
+// rows as `rowsAfter` tells, names the very size that `row` named before:
+// -1 when that size was removed. A row the store did not hold (-1, none
+// chosen, among them) stays as it is.
+std::int64_t rowAfterCommit(const QList<int>& rowsAfter, std::int64_t row);
 
 // The first character of `name` that the stored text of the sizes or the
 // size menus cannot carry ("&" and "§" separate the stored fields and

@@ -113,4 +113,22 @@ TEST(CustomSizeEdit, AcceptedNamesComeBackFromTheStoredText)
     EXPECT_EQ(customsizes::fromPreferenceLine(line), sizes);
 }
 
+// A commit of a list that dropped store rows 0 and 2, moved row 3 up and
+// added a row: each size chosen before names the same size after, or none.
+TEST(CustomSizeEdit, ARowChosenBeforeACommitFollowsItsSize)
+{
+    const QList<int> rowsAfter = customsizeedit::rowsAfterCommit({1, 3, -1}, 4);
+    EXPECT_EQ(rowsAfter, (QList<int>{-1, 0, -1, 1}));
+    const struct {
+        std::int64_t before;
+        std::int64_t after;
+    } cases[] = {
+        {1, 0}, {3, 1}, {0, -1}, {2, -1},
+        {-1, -1}, // none chosen stays none
+        {4, 4},   // a row the store did not hold is left as it is
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(customsizeedit::rowAfterCommit(rowsAfter, c.before), c.after) << c.before;
+}
+
 } // namespace

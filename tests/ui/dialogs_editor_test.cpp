@@ -12,6 +12,9 @@
 #include "dialogtest.h"
 
 #include <QHeaderView>
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <QTest>
 #include <gtest/gtest.h>
 #include "qstringprinter.h"
@@ -19,6 +22,8 @@
 namespace {
 
 using menucommands::dispatch;
+// The sheet choice stored for the next activation: series, size row.
+using Choice = std::array<std::int64_t, 2>;
 
 class CustomSizesEditor : public uitest::DialogTest {
 protected:
@@ -158,12 +163,21 @@ TEST_F(CustomSizesEditor, AddRemoveAndCloseMakeTheListTheSizesOfEveryMainWindow)
     // The fields keep their texts.
     EXPECT_EQ(editor->leveys()->text(), "700");
 
-    // A selected row shows in the fields and can be removed.
+    // A selected row shows in the fields and can be removed, only while it
+    // is selected: a Ctrl-click clears the selection.
     select(editor, 0);
     EXPECT_TRUE(editor->PushButton2()->isEnabled());
     EXPECT_EQ(editor->nimi()->text(), "Letterhead");
     EXPECT_EQ(editor->leveys()->text(), "210");
     EXPECT_EQ(editor->korkeus()->text(), "297");
+    ListBox* list = editor->ListBox1();
+    const QPoint onFirstRow = list->visualItemRect(list->topLevelItem(0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, onFirstRow);
+    ASSERT_TRUE(list->selectedItems().isEmpty());
+    EXPECT_FALSE(editor->PushButton2()->isEnabled());
+    EXPECT_EQ(editor->nimi()->text(), "Letterhead");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, onFirstRow);
+    EXPECT_TRUE(editor->PushButton2()->isEnabled());
     editor->PushButton2()->click();
     EXPECT_EQ(editor->ListBox1()->rowCount(), 3);
     EXPECT_FALSE(editor->PushButton2()->isEnabled());
@@ -399,8 +413,8 @@ TEST_F(CustomSizesEditor, TheHostsSizeMenuKeepsItsSizeByName)
 }
 
 // A main window that shows the custom series offers the new sizes at once
-// and keeps its chosen size by name, so no row names another size.
-TEST_F(CustomSizesEditor, MainWindowsShowingTheCustomSeriesKeepTheirSizeByName)
+// and keeps its chosen size, so no row names another size.
+TEST_F(CustomSizesEditor, MainWindowsShowingTheCustomSeriesKeepTheirSize)
 {
     storeTwoSizes();
     Window1* onPoster = uitest::openMainWindow();
@@ -408,11 +422,12 @@ TEST_F(CustomSizesEditor, MainWindowsShowingTheCustomSeriesKeepTheirSizeByName)
     Window1* onIsoA = uitest::openMainWindow();
     for (Window1* w : {onPoster, onLetterhead})
         w->puJarjestelma()->setListIndex(9);
-    onPoster->puJarjKoko()->setListIndex(1);
-    onLetterhead->puJarjKoko()->setListIndex(0);
     onIsoA->puJarjKoko()->setListIndex(6);
+    onLetterhead->puJarjKoko()->setListIndex(0);
+    onPoster->puJarjKoko()->setListIndex(1);
     const double isoAWidth = onIsoA->painoarkinleveys;
     ASSERT_EQ(onPoster->painoarkinleveys, 500);
+    ASSERT_EQ(App().arkinkokoindeksi, (Choice{9, 1}));
 
     Window3* editor = openEditor(onPoster);
     select(editor, 0);
@@ -434,10 +449,120 @@ TEST_F(CustomSizesEditor, MainWindowsShowingTheCustomSeriesKeepTheirSizeByName)
     // A window on a standard series is left alone.
     EXPECT_EQ(onIsoA->puJarjKoko()->listIndex(), 6);
     EXPECT_EQ(onIsoA->painoarkinleveys, isoAWidth);
-    // The host's choice is the one stored, so it stands at its activation.
-    EXPECT_EQ(App().arkinkokoindeksi[1], 0);
+    // The choice stored last, "Poster", follows it to its new row, so it
+    // stands at the next activation of any main window.
+    EXPECT_EQ(App().arkinkokoindeksi, (Choice{9, 0}));
+    activate(onIsoA);
+    EXPECT_EQ(onIsoA->puJarjKoko()->text(), "Poster");
     activate(onPoster);
     EXPECT_EQ(onPoster->puJarjKoko()->text(), "Poster");
+}
+
+// Closing the editor changes neither the sheet of a window on a standard
+// series nor the sheet choice stored for the next activation of any main
+// window, whatever happened to the size chosen in another window.
+TEST_F(CustomSizesEditor, ACommitLeavesAStandardSheetAndTheStoredChoiceAlone)
+{
+    struct Case {
+        const char* label;
+        int removed; // the row removed in the editor, -1 none
+        int posterRow; // the row chosen after in the window on "Poster"
+    };
+    const Case cases[] = {
+        {"no change", -1, 1},
+        {"another size removed", 0, 0},
+        {"the size chosen in the other window removed", 1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        uitest::closeAllWindows();
+        App().omatArkkiMitatTyhjenna();
+        storeTwoSizes();
+        Window1* onPoster = uitest::openMainWindow();
+        Window1* onA4 = uitest::openMainWindow();
+        onPoster->puJarjestelma()->setListIndex(9);
+        onPoster->puJarjKoko()->setListIndex(1);
+        // The other window comes forward on "Poster", then the user takes A4.
+        activate(onPoster);
+        activate(onA4);
+        onA4->puJarjestelma()->setListIndex(0);
+        onA4->puJarjKoko()->setListIndex(6);
+        ASSERT_EQ(App().arkinkokoindeksi, (Choice{0, 6}));
+
+        Window3* editor = openEditor(onA4);
+        if (c.removed >= 0) {
+            select(editor, c.removed);
+            editor->PushButton2()->click();
+        }
+        editor->PushButton3()->click();
+        uitest::settle();
+
+        EXPECT_EQ(App().arkinkokoindeksi, (Choice{0, 6}));
+        EXPECT_EQ(onPoster->puJarjKoko()->listIndex(), c.posterRow);
+        EXPECT_EQ(onPoster->painoarkinleveys, c.posterRow < 0 ? 0 : 500);
+        // Each window takes A4 at its next activation.
+        for (Window1* w : {onPoster, onA4}) {
+            activate(w);
+            EXPECT_EQ(w->puJarjKoko()->text(), "A4");
+            EXPECT_EQ(w->painoarkinleveys, 210);
+            EXPECT_EQ(w->painoarkinkorkeus, 297);
+        }
+    }
+}
+
+// Two sizes of one name: a window keeps the very size it had, through any
+// commit that did not remove it, and so does the stored choice.
+TEST_F(CustomSizesEditor, AWindowKeepsTheVerySizeItHadAmongSizesOfOneName)
+{
+    struct Case {
+        const char* label;
+        std::function<void(Window3*)> edit;
+        int rowAfter;
+        double width;
+        double height;
+    };
+    auto removeRow = [](int row) {
+        return [row](Window3* e) {
+            select(e, row);
+            e->PushButton2()->click();
+        };
+    };
+    const Case cases[] = {
+        {"no change", [](Window3*) {}, 2, 600, 800},
+        {"a third of the name added", [](Window3* e) { add(e, "Poster", "500", "700"); }, 2, 600, 800},
+        {"the other of the name removed", removeRow(1), 1, 600, 800},
+        {"a size before both removed", removeRow(0), 1, 600, 800},
+        {"the very size removed", removeRow(2), -1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        uitest::closeAllWindows();
+        App().omatArkkiMitatTyhjenna();
+        App().omatArkkimitatLisaaTietue("210", "297", "Letterhead", "8.2677165354", "11.6929133858");
+        App().omatArkkimitatLisaaTietue("500", "700", "Poster", "19.68503937", "27.5590551181");
+        App().omatArkkimitatLisaaTietue("600", "800", "Poster", "23.6220472441", "31.4960629921");
+        Window1* other = uitest::openMainWindow();
+        Window1* w = uitest::openMainWindow();
+        w->puJarjestelma()->setListIndex(9);
+        w->puJarjKoko()->setListIndex(2);
+        ASSERT_EQ(w->painoarkinleveys, 600);
+
+        Window3* editor = openEditor(w);
+        c.edit(editor);
+        editor->close();
+        uitest::settle();
+
+        EXPECT_EQ(w->puJarjKoko()->listIndex(), c.rowAfter);
+        EXPECT_EQ(w->painoarkinleveys, c.width);
+        EXPECT_EQ(w->painoarkinkorkeus, c.height);
+        EXPECT_EQ(App().arkinkokoindeksi, (Choice{9, c.rowAfter}));
+        // The next activation of any main window takes the same size.
+        for (Window1* next : {other, w}) {
+            activate(next);
+            EXPECT_EQ(next->painoarkinleveys, c.width);
+            EXPECT_EQ(next->painoarkinkorkeus, c.height);
+        }
+    }
 }
 
 TEST_F(CustomSizesEditor, QuitWithTheEditorOpenKeepsItsSizesForTheNextStart)

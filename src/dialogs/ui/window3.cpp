@@ -3,6 +3,7 @@
 #include "dialogs/customsizeedit.h"
 #include "geometry/sheetchoice.h"
 #include "mainwindow/ui/window1.h"
+#include "shell/arkkimitat.h"
 #include "shell/customsizes.h"
 #include "shell/kieliversiot.h"
 #include "shell/ui/app.h"
@@ -12,6 +13,8 @@
 #include "sizebrowser/ui/arkkikokoikkuna.h"
 
 #include <QCloseEvent>
+#include <array>
+#include <cstdint>
 
 // The layout table names only the values that differ from the defaults;
 // GCC would warn about every value left to its default.
@@ -24,9 +27,12 @@ namespace {
 using customsizeedit::ListRow;
 
 // Each row of the list keeps its size in both units beside the two numbers
-// it shows, so a change of unit shows the size as the store would give it.
+// it shows, so a change of unit shows the size as the store would give it,
+// and the store row it was listed from (-1 for a row added here), so the
+// commit knows where each size of the store went.
 constexpr int kMmRole = Qt::UserRole;
 constexpr int kInchRole = Qt::UserRole + 1;
+constexpr int kOriginRole = Qt::UserRole + 2;
 
 CustomSheetSize sizeOfRow(const ListBox* list, int row)
 {
@@ -48,18 +54,18 @@ void showRow(ListBox* list, int row, bool inches)
 }
 
 // A main window that shows the custom series lists the new sizes and keeps
-// the size chosen in it by its name; with that size gone none is chosen.
-// Either way its sheet and page sizes are worked out again.
-void relistCustomSeries(Window1* w)
+// the very size chosen in it, wherever the commit moved it (`rowsAfter`);
+// with that size gone none is chosen. Either way its sheet and page sizes
+// are worked out again.
+void relistCustomSeries(Window1* w, const QList<int>& rowsAfter)
 {
     PopupMenu* sizes = w->puJarjKoko();
-    const QString chosen = sizes->text();
-    const QStringList names = geometry::sizeNames(9, App().customSizes().rows());
+    const int row = int(customsizeedit::rowAfterCommit(rowsAfter, sizes->listIndex()));
+    const QStringList names = geometry::sizeNames(arkkimitat::kCustomSeries, App().customSizes().rows());
     sizes->removeAllRows();
     sizes->addRows(names);
     sizes->setEnabled(!names.isEmpty());
-    const int row = chosen.isEmpty() ? -1 : sizes->findText(chosen);
-    if (row >= 0)
+    if (row >= 0 && row < sizes->listCount())
         sizes->setListIndex(row); // runs the size's change handler
     else
         w->puJarjKoko_Change();
@@ -126,11 +132,7 @@ Window3* Window3::openFor(Window1* host)
 {
     for (QWidget* w : App().windows()) {
         if (auto* editor = qobject_cast<Window3*>(w)) {
-            if (editor->isMinimized())
-                editor->showNormal();
-            editor->show();
-            editor->raise();
-            editor->activateWindow();
+            bringForward(editor);
             return editor;
         }
     }
@@ -183,11 +185,12 @@ bool Window3::korkeus_KeyDown(const QString&)
     return false;
 }
 
-void Window3::appendRow(const CustomSheetSize& size)
+void Window3::appendRow(const CustomSheetSize& size, int origin)
 {
     ListBox* list = ListBox1();
     auto* item = new QTreeWidgetItem(list);
     item->setText(0, size.name);
+    item->setData(0, kOriginRole, origin);
     for (int column : {1, 2}) {
         item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(column, kMmRole, column == 1 ? size.widthMm : size.heightMm);
@@ -201,8 +204,9 @@ void Window3::fill()
     if (m_filled)
         return;
     m_filled = true;
-    for (const CustomSheetSize& size : App().customSizes().rows())
-        appendRow(size);
+    const QList<CustomSheetSize> rows = App().customSizes().rows();
+    for (int row = 0; row < rows.size(); ++row)
+        appendRow(rows[row], row);
 }
 
 void Window3::Event_Activate()
@@ -232,7 +236,7 @@ void Window3::PushButton1_Action()
         return;
     }
     fill();
-    appendRow(customsizeedit::committedSize(row, App().mitattuumina));
+    appendRow(customsizeedit::committedSize(row, App().mitattuumina), -1);
 }
 
 void Window3::PushButton2_Action()
@@ -241,9 +245,11 @@ void Window3::PushButton2_Action()
     const int row = selectedRow(list);
     if (row < 0)
         return;
-    delete list->takeTopLevelItem(row);
+    // Nothing selected and no current row first: a row clicked last would
+    // hand both on to the next row, which would then show in the fields.
     list->clearSelection();
     list->setCurrentItem(nullptr);
+    delete list->takeTopLevelItem(row);
     PushButton2()->setEnabled(false);
 }
 
@@ -260,9 +266,11 @@ void Window3::yksikkoVaihtui()
 }
 
 // The list becomes the custom sizes of every main window; the host's size
-// menu keeps the size chosen in it by its name, and so do the size pop-ups
-// of the main windows that show the custom series; the browsers that show
-// the custom sizes in their table show the new ones.
+// menu keeps the size chosen in it by its name; the main windows that show
+// the custom series keep the very size chosen in them; the browsers that
+// show the custom sizes in their table show the new ones. No window's sheet
+// and no stored sheet choice changes, but where the chosen custom size was
+// removed (none is chosen then) or moved in the list (its new row).
 void Window3::ListBox1_Close()
 {
     // An editor closed before it was ever shown or activated still holds the
@@ -272,8 +280,20 @@ void Window3::ListBox1_Close()
     Window1* host = IsantaIkkuna.data();
     const QString chosen = host ? host->puArkkikoot()->text() : QString();
 
-    App().omatArkkiMitatTyhjenna();
     const ListBox* list = ListBox1();
+    QList<int> origins;
+    for (int row = 0; row < list->rowCount(); ++row)
+        origins.append(list->topLevelItem(row)->data(0, kOriginRole).toInt());
+    const QList<int> rowsAfter
+        = customsizeedit::rowsAfterCommit(origins, int(App().customSizes().rows().size()));
+    // The sheet choice that every main window places at its next
+    // activation. Relisting a window runs its size handler, which stores that
+    // window's row; the choice is put back after, following its size.
+    std::array<std::int64_t, 2> stored = App().arkinkokoindeksi;
+    if (stored[0] == arkkimitat::kCustomSeries)
+        stored[1] = customsizeedit::rowAfterCommit(rowsAfter, stored[1]);
+
+    App().omatArkkiMitatTyhjenna();
     for (int row = 0; row < list->rowCount(); ++row) {
         const bool inches = App().mitattuumina;
         const CustomSheetSize size = customsizeedit::committedSize(shownRow(list, row), inches);
@@ -286,15 +306,11 @@ void Window3::ListBox1_Close()
         menu->setListIndex(chosen.isEmpty() ? -1 : menu->findText(chosen));
     }
 
-    // The host last: the size it keeps is the one stored for the next
-    // activation of any main window.
-    QList<Window1*> mains = App().mainWindows();
-    if (mains.removeOne(host))
-        mains.append(host);
-    for (Window1* w : mains) {
-        if (w->puJarjestelma()->listIndex() == 9)
-            relistCustomSeries(w);
+    for (Window1* w : App().mainWindows()) {
+        if (w->puJarjestelma()->listIndex() == arkkimitat::kCustomSeries)
+            relistCustomSeries(w, rowsAfter);
     }
+    App().arkinkokoindeksi = stored;
 
     for (QWidget* w : App().windows()) {
         auto* browser = qobject_cast<arkkikokoikkuna*>(w);
@@ -302,8 +318,8 @@ void Window3::ListBox1_Close()
             continue;
         const PagePanel* panel = browser->PagePanel1();
         const PopupMenu* series = browser->puJarjestelma();
-        if (panel && series && panel->value() == 1 && series->listIndex() == 9)
-            browser->taytaTaulukko(9);
+        if (panel && series && panel->value() == 1 && series->listIndex() == arkkimitat::kCustomSeries)
+            browser->taytaTaulukko(arkkimitat::kCustomSeries);
     }
 }
 

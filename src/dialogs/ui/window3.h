@@ -77,7 +77,9 @@ private:
     void CreateControls();
     // Fills the list from the custom sizes, the first time only.
     void fill();
-    void appendRow(const CustomSheetSize& size);
+    // Appends a size to the list; `origin` is the store row it comes from,
+    // -1 for a size added here.
+    void appendRow(const CustomSheetSize& size, int origin);
 
     QWidget* m_content = nullptr;
     dialoglayout::Controls m_controls;

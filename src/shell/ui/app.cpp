@@ -4,6 +4,7 @@
 #include "mainwindow/ui/window1.h"
 #include "shell/kieliversiot.h"
 #include "shell/ohjetiedosto.h"
+#include "shell/ui/appwindow.h"
 #include "shell/ui/desktop.h"
 #include "shell/ui/menubar1.h"
 #include "shell/ui/menucommands.h"
@@ -69,12 +70,11 @@ void app::_ApplicationAddMenuHandlers()
     AddMenuHandler(this, QStringLiteral("EditNaytaArkkikoot"), [this] { return _EditNaytaArkkikoot_Action(); });
 }
 
+// The one preferences window, brought forward (also from the minimised
+// state) with the choices it holds.
 bool app::_pref_Action()
 {
-    Window4* preferences = Window4::implicitInstance();
-    preferences->show();
-    preferences->raise();
-    preferences->activateWindow();
+    bringForward(Window4::implicitInstance());
     return false;
 }
 

@@ -12,3 +12,14 @@ void setUpAppWindow(QMainWindow* window, const QString& title)
     installMenuBar(window);
     App().registerWindow(window);
 }
+
+void bringForward(QWidget* window)
+{
+    // show(), raise() and activateWindow() leave a minimised window where it
+    // is on an X11 desktop; only a change of its state brings it back.
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

@@ -1,0 +1,155 @@
+// The custom sizes editor and the preferences window on a desktop with a
+// window manager: the close box commits the editor, and the command of a
+// minimised window brings it back normal, raised and active. What counts is
+// what the X server and the window manager say, not what Qt believes.
+
+#include "desktopsupport.h"
+
+#include "dialogs/ui/window3.h"
+#include "dialogs/ui/window4.h"
+#include "mainwindow/ui/window1.h"
+#include "shell/customsizes.h"
+#include "shell/ui/app.h"
+
+#include <QAction>
+#include <QWindow>
+#include <functional>
+#include <gtest/gtest.h>
+#include "qstringprinter.h"
+
+namespace {
+
+using namespace x11test;
+
+QString xprop(const QStringList& arguments)
+{
+    return runTool(QStringLiteral("xprop"), arguments);
+}
+
+QString windowId(const QWidget* w)
+{
+    return QString::number(w->winId());
+}
+
+// The windows named in a root window property that lists windows, in its
+// order.
+QList<WId> rootWindowList(const char* property)
+{
+    const QString out = xprop({QStringLiteral("-root"), QString::fromLatin1(property)});
+    QList<WId> ids;
+    const qsizetype hash = out.indexOf(QLatin1Char('#'));
+    if (hash < 0)
+        return ids;
+    for (const QString& id : out.mid(hash + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        ids << WId(id.trimmed().toULongLong(nullptr, 16));
+    return ids;
+}
+
+// Whether the window manager has the window minimised (iconic).
+bool iconic(const QWidget* w)
+{
+    return xprop({QStringLiteral("-id"), windowId(w), QStringLiteral("WM_STATE")}).contains(QLatin1String("Iconic"));
+}
+
+// Whether the window is shown normal, above every other window and active,
+// as the X server and the window manager have it.
+bool inFrontAndActive(const QWidget* w)
+{
+    const QList<WId> stacking = rootWindowList("_NET_CLIENT_LIST_STACKING");
+    return !iconic(w) && rootWindowList("_NET_ACTIVE_WINDOW") == QList<WId>{w->winId()} && !stacking.isEmpty()
+        && stacking.last() == w->winId();
+}
+
+template <class W>
+W* openWindow()
+{
+    for (QWidget* w : App().windows()) {
+        if (auto* typed = qobject_cast<W*>(w); typed && typed->isVisible())
+            return typed;
+    }
+    return nullptr;
+}
+
+class Dialogs : public DesktopTest {
+protected:
+    // A main window, framed and active.
+    static Window1* openMainWindow()
+    {
+        auto* w = new Window1;
+        w->show();
+        EXPECT_TRUE(waitUntilFramed(w));
+        EXPECT_TRUE(waitUntilActive(w));
+        return w;
+    }
+};
+
+// The window manager's close box of the editor commits its list as its
+// Close button does.
+TEST_F(Dialogs, TheEditorsCloseBoxCommitsItsList)
+{
+    Window1* host = openMainWindow();
+    host->sivukoot()->trigger();
+    Window3* editor = nullptr;
+    ASSERT_TRUE(waitUntil([&editor] { return (editor = openWindow<Window3>()) != nullptr; }));
+    ASSERT_TRUE(waitUntilFramed(editor));
+    ASSERT_TRUE(waitUntilActive(editor));
+    editor->nimi()->setText(QStringLiteral("Boxed"));
+    editor->leveys()->setText(QStringLiteral("300"));
+    editor->korkeus()->setText(QStringLiteral("400"));
+    editor->PushButton1()->click();
+    ASSERT_EQ(editor->ListBox1()->rowCount(), 1);
+
+    // The close box is the last button at the right end of the title bar.
+    const QMargins frame = editor->windowHandle()->frameMargins();
+    const QRect outer = editor->frameGeometry();
+    const QPoint closeBox(outer.right() - frame.right() - frame.top() / 2, outer.top() + frame.top() / 2);
+    click(editor, editor->mapFromGlobal(closeBox));
+
+    EXPECT_TRUE(waitUntil([] { return openWindow<Window3>() == nullptr; })) << "the close box did not close it";
+    ASSERT_EQ(App().customSizes().rows().size(), 1);
+    EXPECT_EQ(App().customSizes().rows()[0].name, "Boxed");
+    EXPECT_EQ(host->arkkimittataulu()->cell(0, 0), "Boxed");
+}
+
+// The command of the custom sizes editor or of the preferences window,
+// chosen while its window is minimised, shows that window normal, above
+// the others and active.
+TEST_F(Dialogs, TheCommandOfAMinimisedWindowBringsItBack)
+{
+    struct Case {
+        const char* label;
+        std::function<void(Window1*)> command;
+        std::function<QWidget*()> window;
+    };
+    const Case cases[] = {
+        {"Edit > Custom Sheet Sizes", [](Window1* w) { w->sivukoot()->trigger(); },
+            [] { return static_cast<QWidget*>(openWindow<Window3>()); }},
+        {"Edit > Preferences... (Ctrl+,)", [](Window1*) { pressKey(QStringLiteral("ctrl+comma")); },
+            [] { return static_cast<QWidget*>(openWindow<Window4>()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        uitest::closeAllWindows();
+        Window1* main = openMainWindow();
+        c.command(main);
+        QWidget* dialog = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (dialog = c.window()) != nullptr; }));
+        ASSERT_TRUE(waitUntilFramed(dialog));
+        ASSERT_TRUE(waitUntilActive(dialog));
+
+        runTool(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), QStringLiteral("--sync"), windowId(dialog)});
+        ASSERT_TRUE(waitUntil([dialog] { return iconic(dialog) && dialog->isMinimized(); }));
+        main->activateWindow();
+        ASSERT_TRUE(waitUntilActive(main));
+
+        c.command(main);
+        EXPECT_TRUE(waitUntil([dialog] { return inFrontAndActive(dialog); }))
+            << "iconic " << iconic(dialog) << ", active "
+            << xprop({QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")}).toStdString() << ", it is "
+            << windowId(dialog).toStdString();
+        EXPECT_EQ(c.window(), dialog);
+        EXPECT_TRUE(waitUntil([dialog] { return !dialog->isMinimized() && dialog->isActiveWindow(); }));
+    }
+}
+
+} // namespace
