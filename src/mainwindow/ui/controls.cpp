@@ -102,6 +102,19 @@ void chainFocus(const std::vector<QWidget*>& order)
     }
 }
 
+void nameForScreenReaders(QWidget* control, const QString& name)
+{
+    control->setAccessibleName(name);
+    if (!qobject_cast<QComboBox*>(control))
+        return;
+    // Screen readers take a label that names the control as its caption
+    // (Qt finds it among the control's siblings), shown or not.
+    auto* caption = new QLabel(name, control->parentWidget());
+    caption->setObjectName(control->objectName() + QStringLiteral("_caption"));
+    caption->setBuddy(control);
+    caption->hide();
+}
+
 QString keyText(const QKeyEvent* event)
 {
     auto ch = [](int code) { return QString(QChar(code)); };

@@ -98,6 +98,12 @@ private:
 // those that take no focus by Tab.
 void chainFocus(const std::vector<QWidget*>& order);
 
+// Names a control for screen readers where no caption stands beside it (a
+// caption that does is made the control's buddy instead). Qt on Linux names
+// a pop-up by its current row, so a pop-up is labelled by a caption of that
+// name that is never shown.
+void nameForScreenReaders(QWidget* control, const QString& name);
+
 class QKeyEvent;
 // The text of a key press as the KeyDown handlers receive it: the typed text,
 // or for keys without one a control character: Return 13, Enter 3,
