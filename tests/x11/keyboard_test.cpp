@@ -36,8 +36,8 @@ bool pressKeyFocusing(const QString& key, const QWidget* to)
     return waitUntil([to] { return QApplication::focusWidget() == to; }, 5000);
 }
 
-// Presses Tab (or Shift+Tab) until `target` has the focus or one of
-// `stops` has it; the widget that has it then.
+// Presses Tab (or `key`) until one of `stops` has the focus, at most 80
+// times; the widget that has the focus then.
 QWidget* tabUntil(const std::vector<const QWidget*>& stops, const QString& key = QStringLiteral("Tab"))
 {
     for (int presses = 0; presses < 80; ++presses) {
