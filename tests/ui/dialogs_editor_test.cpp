@@ -328,7 +328,9 @@ TEST_F(CustomSizesEditor, TheCommandBringsTheOpenEditorForwardInsteadOfASecondOn
     EXPECT_EQ(editors(), QList<Window3*>{editor});
 }
 
-TEST_F(CustomSizesEditor, ReturnAndEscapePressNoButtonAndCloseNothing)
+// The editor has no default and no cancel button: Return presses only the
+// button that has the focus.
+TEST_F(CustomSizesEditor, ReturnPressesOnlyTheFocusedButtonAndEscapeNone)
 {
     Window1* host = uitest::openMainWindow();
     Window3* editor = openEditor(host);
@@ -339,15 +341,24 @@ TEST_F(CustomSizesEditor, ReturnAndEscapePressNoButtonAndCloseNothing)
              editor->ListBox1(), editor->PushButton1(), editor->PushButton3()}) {
         SCOPED_TRACE(w->objectName().toStdString());
         w->setFocus();
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-            QTest::keyClick(w, key);
+        QTest::keyClick(w, Qt::Key_Escape);
+        if (!qobject_cast<PushButton*>(w)) {
+            QTest::keyClick(w, Qt::Key_Return);
+            QTest::keyClick(w, Qt::Key_Enter);
+        }
         uitest::settle();
         EXPECT_EQ(editors(), QList<Window3*>{editor});
         EXPECT_EQ(editor->ListBox1()->rowCount(), 1);
     }
-    EXPECT_TRUE(editor->isVisible());
     EXPECT_FALSE(editor->PushButton1()->isDefault());
     EXPECT_FALSE(editor->PushButton3()->isDefault());
+
+    QTest::keyClick(editor->PushButton1(), Qt::Key_Return); // Add
+    EXPECT_EQ(editor->ListBox1()->rowCount(), 2);
+    QTest::keyClick(editor->PushButton3(), Qt::Key_Enter); // Close
+    uitest::settle();
+    EXPECT_TRUE(editors().isEmpty());
+    EXPECT_EQ(App().customSizes().rows().size(), 2);
 }
 
 TEST_F(CustomSizesEditor, AUnitSwitchWhileItIsOpenConvertsItsRows)

@@ -201,14 +201,30 @@ TEST_F(PreferencesWindow, EveryOtherWayOfClosingLeavesEverySettingAsItWas)
     }
 }
 
-TEST_F(PreferencesWindow, ReturnPressesOk)
+// Return is OK, but on a focused button it presses that button.
+TEST_F(PreferencesWindow, ReturnPressesOkOrTheFocusedButton)
 {
-    Window4* w = preferences();
-    w->Nimitys(1)->click();
-    QTest::keyClick(w->PBPref(0), Qt::Key_Return);
-    uitest::settle();
-    EXPECT_TRUE(open().isEmpty());
-    EXPECT_EQ(App().puoltennimet, 1);
+    struct Case {
+        const char* label;
+        std::function<QWidget*(Window4*)> focused;
+        bool applied;
+    };
+    const Case cases[] = {
+        {"a radio button", [](Window4* w) -> QWidget* { return w->Nimitys(1); }, true},
+        {"the check box", [](Window4* w) -> QWidget* { return w->MuistaPPArvot(); }, true},
+        {"Cancel", [](Window4* w) -> QWidget* { return w->PBPref(0); }, false},
+        {"OK", [](Window4* w) -> QWidget* { return w->PBPref(1); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        App().puoltennimet = 0;
+        Window4* w = preferences();
+        w->Nimitys(1)->click();
+        QTest::keyClick(c.focused(w), Qt::Key_Return);
+        uitest::settle();
+        EXPECT_TRUE(open().isEmpty());
+        EXPECT_EQ(App().puoltennimet, c.applied ? 1 : 0);
+    }
 }
 
 TEST_F(PreferencesWindow, TheCommandAgainBringsTheSameWindowWithItsUnappliedChoices)

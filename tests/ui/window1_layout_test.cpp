@@ -275,15 +275,15 @@ TEST_F(MainWindowLayout, KeyboardFocusFollowsTheTabIndexes)
     inOrder({w.Sidontaperakkain_12(), w.Sivumaara12(), w.Arkki12(), w.Aloitussivukentta(3)});
     inOrder({w.Sidontaperakkain_16(), w.sivumaara16(), w.arkki16(), w.RBjarjestys(0), w.RBjarjestys(1),
         w.RBextraMuoto(0), w.RBpuoliarkinpaikka_16(0), w.Aloitussivukentta(4), w.margi(4), w.CBextraPuoliarkki_16()});
-    // The strip: composition, the four sheet margins (top, bottom, left, right), series, size.
+    // The strip: composition, the four sheet margins (top, bottom, left, right), series, size, "Show".
     inOrder({w.sivurakennepopup(), w.arkinmargiTop(), w.arkinmargiBot(), w.arkinmargiLe(), w.arkinmargiRi(),
-        w.puJarjestelma(), w.puJarjKoko()});
+        w.puJarjestelma(), w.puJarjKoko(), w.BevelButton1()});
 }
 
-// A click leaves the keyboard focus where it was: pop-ups, radio buttons and
-// check boxes take it from Tab only, and a new window starts with it on
-// itself, so Up and Down reach the window. (The clicks themselves are tried
-// on a real X server in tests/x11.)
+// A click leaves the keyboard focus where it was: pop-ups, radio buttons,
+// check boxes and the "Show" button take it from Tab only, and a new window
+// starts with it on itself, so Up and Down reach the window. (The clicks
+// themselves are tried on a real X server in tests/x11.)
 TEST_F(MainWindowLayout, OnlyTabAndTextFieldsTakeTheKeyboardFocusFromTheWindow)
 {
     Window1 w;
@@ -297,7 +297,7 @@ TEST_F(MainWindowLayout, OnlyTabAndTextFieldsTakeTheKeyboardFocusFromTheWindow)
         if (qobject_cast<TextField*>(widget) || qobject_cast<ListBox*>(widget))
             continue;
         const bool tab = qobject_cast<PopupMenu*>(widget) || qobject_cast<RadioButton*>(widget)
-            || qobject_cast<CheckBox*>(widget);
+            || qobject_cast<CheckBox*>(widget) || qobject_cast<BevelButton*>(widget);
         EXPECT_EQ(widget->focusPolicy(), tab ? Qt::TabFocus : Qt::NoFocus) << widget->objectName().toStdString();
     }
     EXPECT_EQ(controls, 199);
@@ -396,7 +396,7 @@ TEST_F(MainWindowLayout, ANewWindowShowsTheStartingState)
         EXPECT_EQ(f->mask(), "9999.9999");
     }
     EXPECT_EQ(w.BevelButton1()->text(), "Show");
-    EXPECT_EQ(w.BevelButton1()->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(w.BevelButton1()->focusPolicy(), Qt::TabFocus); // from Tab, not from a click
     EXPECT_EQ(w.arkkimittataulu()->columnCount(), 5);
 
     // Radio pairs and half sheets.

@@ -53,6 +53,7 @@ void Controls::build(QWidget* content, const std::vector<Row>& rows)
     for (const Row& row : m_rows)
         make(row);
     orderFocus();
+    nameControls();
     content->installEventFilter(this);
 }
 
@@ -114,6 +115,22 @@ void Controls::make(const Row& row)
         control->setHandler(event, handler);
     if (row.keyDown)
         control->setKeyDownHandler(row.keyDown);
+}
+
+// A label beside a field is what screen readers call the field (its buddy);
+// a control without one gets a name of its own.
+void Controls::nameControls() const
+{
+    for (const Made& m : m_made) {
+        if (m.row->labels) {
+            auto* label = dynamic_cast<Label*>(m.control);
+            Control* labelled = find(m.row->labels);
+            if (label && labelled)
+                label->setBuddy(labelled->asWidget());
+        }
+        if (m.row->spoken)
+            nameForScreenReaders(m.widget, m.row->spoken(QString()));
+    }
 }
 
 void Controls::open() const

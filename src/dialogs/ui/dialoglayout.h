@@ -46,6 +46,8 @@ struct Row {
     std::vector<int> columnPercents; // list box: one width per column, in % of the list
     std::vector<std::pair<ControlEvent, std::function<void()>>> on;
     std::function<bool(const QString&)> keyDown;
+    const char* labels = nullptr;    // a label: the control it stands beside (screen readers name it so)
+    TextConstant spoken = nullptr;   // what screen readers call a control no label stands beside
 };
 
 // The controls of one window.
@@ -77,6 +79,7 @@ private:
     };
 
     void make(const Row& row);
+    void nameControls() const;
     void orderFocus() const;
     void appendFocus(const QWidget* parent, std::vector<QWidget*>& order) const;
     void relayout();

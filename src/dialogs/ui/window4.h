@@ -11,7 +11,7 @@
 // settings in force; OK applies the choices, Cancel and every other way of
 // closing drop them. There is never more than one: it is reached through
 // implicitInstance(). It does not block the other windows; Return presses
-// OK and Escape Cancel.
+// OK (or the button that has the focus) and Escape Cancel.
 class Window4 : public QMainWindow, public MenuItemAccessors {
     Q_OBJECT
 public:

@@ -10,15 +10,16 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
+#include <algorithm>
 
 // ---- Control ----------------------------------------------------------------
 
 Control::~Control() = default;
 
-// Pop-ups, radio buttons and check boxes take the keyboard focus from Tab
-// only (a bevel button takes none): a click on one leaves the focus where it
-// was, so Up and Down still reach the window (or the text field being
-// edited); one reached with Tab keeps the keys that it uses itself.
+// Pop-ups, radio buttons, check boxes and bevel buttons take the keyboard
+// focus from Tab only: a click on one leaves the focus where it was, so Up
+// and Down still reach the window (or the text field being edited); one
+// reached with Tab keeps the keys that it uses itself.
 const Qt::FocusPolicy kClickKeepsFocus = Qt::TabFocus;
 
 namespace {
@@ -99,6 +100,19 @@ void chainFocus(const std::vector<QWidget*>& order)
             QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
+}
+
+void nameForScreenReaders(QWidget* control, const QString& name)
+{
+    control->setAccessibleName(name);
+    if (!qobject_cast<QComboBox*>(control))
+        return;
+    // Screen readers take a label that names the control as its caption
+    // (Qt finds it among the control's siblings), shown or not.
+    auto* caption = new QLabel(name, control->parentWidget());
+    caption->setObjectName(control->objectName() + QStringLiteral("_caption"));
+    caption->setBuddy(control);
+    caption->hide();
 }
 
 QString keyText(const QKeyEvent* event)
@@ -358,9 +372,39 @@ RadioButton::RadioButton(QWidget* parent)
 {
     setFocusPolicy(kClickKeepsFocus);
     connect(this, &QAbstractButton::toggled, this, [this](bool on) {
-        if (on)
+        if (on) {
+            // Before the window is shown its Tab order is still being made,
+            // and that needs every button: showEvent moves the stop then.
+            if (isVisible())
+                moveTabStop();
             fire(ControlEvent::Action);
+        }
     });
+}
+
+void RadioButton::showEvent(QShowEvent* event)
+{
+    QRadioButton::showEvent(event);
+    moveTabStop();
+}
+
+// Qt itself keeps the Tab stop on the button that had the focus last (and
+// on every button before one has had it); the stop goes to the selected
+// button instead, so that Tab never lands on a choice that is not made.
+void RadioButton::moveTabStop()
+{
+    QWidget* parent = parentWidget();
+    if (!parent || !autoExclusive())
+        return;
+    const QList<QRadioButton*> group = parent->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    const auto selected = std::find_if(group.begin(), group.end(),
+        [](const QRadioButton* b) { return b->autoExclusive() && b->isChecked(); });
+    if (selected == group.end())
+        return;
+    for (QRadioButton* b : group) {
+        if (b->autoExclusive())
+            b->setFocusPolicy(b == *selected ? kClickKeepsFocus : Qt::NoFocus);
+    }
 }
 
 CheckBox::CheckBox(QWidget* parent)
@@ -381,7 +425,7 @@ BevelButton::BevelButton(QWidget* parent)
     : QToolButton(parent)
     , Control(this)
 {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(kClickKeepsFocus);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     connect(this, &QAbstractButton::clicked, this, [this] { fire(ControlEvent::Action); });
 }
@@ -392,6 +436,20 @@ PushButton::PushButton(QWidget* parent)
 {
     setAutoDefault(false);
     connect(this, &QAbstractButton::clicked, this, [this] { fire(ControlEvent::Action); });
+}
+
+// A button that is neither a default nor an auto-default button lets Return
+// go on to its window; the focused button is the one the user means.
+void PushButton::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // A held key presses once; its repeats reach nothing else either.
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 // ---- Canvas -----------------------------------------------------------------

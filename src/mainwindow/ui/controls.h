@@ -15,8 +15,8 @@
 //   when it becomes selected, a check box's Action when its value changes, a
 //   page panel's Change when the page shown changes.
 // - Setting the value it already has runs nothing.
-// - A pop-up, radio button or check box takes the keyboard focus from Tab,
-//   never from a click; a bevel button never takes it.
+// - A pop-up, radio button, check box or bevel button takes the keyboard
+//   focus from Tab, never from a click.
 
 #include "shell/ui/pictures.h"
 
@@ -97,6 +97,12 @@ private:
 // Makes the Tab key go through the widgets in the order given, passing over
 // those that take no focus by Tab.
 void chainFocus(const std::vector<QWidget*>& order);
+
+// Names a control for screen readers where no caption stands beside it (a
+// caption that does is made the control's buddy instead). Qt on Linux names
+// a pop-up by its current row, so a pop-up is labelled by a caption of that
+// name that is never shown.
+void nameForScreenReaders(QWidget* control, const QString& name);
 
 class QKeyEvent;
 // The text of a key press as the KeyDown handlers receive it: the typed text,
@@ -198,12 +204,23 @@ public:
 
 // A radio button. Buttons with the same parent form one exclusive group.
 // Action runs when it becomes selected, by the user or by code.
+//
+// A group is one stop of the Tab key, and Tab lands on its selected button
+// (on any of them while none is selected); the arrow keys move within the
+// group, selecting as they go.
 class RadioButton : public QRadioButton, public Control {
     Q_OBJECT
 public:
     explicit RadioButton(QWidget* parent = nullptr);
     bool value() const { return isChecked(); }
     void setValue(bool on) { setChecked(on); }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Gives the group's Tab stop to its selected button.
+    void moveTabStop();
 };
 
 // A check box. Action runs whenever its value changes, by the user or by code.
@@ -248,7 +265,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 };
 
-// A push button that never takes the keyboard focus. Action runs once per press.
+// A push button that takes the keyboard focus from Tab, never from a click,
+// and shows it. Space presses it (or opens its menu, when it has one).
+// Action runs once per press.
 class BevelButton : public QToolButton, public Control {
     Q_OBJECT
 public:
@@ -256,12 +275,16 @@ public:
 };
 
 // A push button that takes the keyboard focus. Action runs once per press.
-// Return and Escape press none: a window that wants a default or a cancel
-// button handles those keys itself.
+// Return, Enter and Space press the button that has the focus. Escape presses
+// none, and Return none while no button has the focus: a window that wants a
+// default or a cancel button handles those keys itself.
 class PushButton : public QPushButton, public Control {
     Q_OBJECT
 public:
     explicit PushButton(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A panel of pages without tabs; code chooses the page shown (value()).

@@ -73,7 +73,23 @@ struct ControlRow {
     Font font = Font::System;
     int tabIndex = 0;
     std::vector<Binding> bindings;
+    const char* labels = nullptr; // a caption: the control it stands beside (same member index)
+    TextConstant spoken = nullptr; // what screen readers call a control no caption stands beside
 };
+
+// ---- Names for screen readers ----------------------------------------------
+
+// The fields of a "Maximum Page Size" box and the series pop-up have no
+// caption of their own; screen readers call them by these texts, looked up
+// as "Window1.kNimiMargi" and so on.
+#define PLEXIVA_SPOKEN(name, text) \
+    QString name(const QString& language) { return localized::lookup("Window1", #name, text, language); }
+PLEXIVA_SPOKEN(kNimiMargi, "Page margin")
+PLEXIVA_SPOKEN(kNimiKarhe, "Milling allowance")
+PLEXIVA_SPOKEN(kNimiKorke, "Page height")
+PLEXIVA_SPOKEN(kNimiLeve, "Page width")
+PLEXIVA_SPOKEN(kNimiJarjestelma, "Sheet series")
+#undef PLEXIVA_SPOKEN
 
 // ---- Row lists --------------------------------------------------------------
 
@@ -197,21 +213,24 @@ void addModelPage(std::vector<ControlRow>& table, const ModelPage& m)
         &kieliversiot::kRBArkitPerakkain, true, 0, m.perfectAction));
     table.push_back(radio(m.boxNo + 2, m.saddle, -1, m.box, m.page, QRect(36, 172, m.radioWidth, 20),
         &kieliversiot::kRBArkitSisakkain, false, 1, m.saddleAction));
-    auto caption = [&](int no, const char* name, int index, int top, TextConstant text, int tab) {
+    auto caption = [&](int no, const char* name, int index, int top, TextConstant text, int tab,
+                       const char* labels) {
         table.push_back({.no = no, .name = name, .index = index, .kind = Kind::Label, .parent = "PagePanel1",
             .page = m.page, .place = QRect(26, top, 160, 20), .caption = text, .bold = true, .align = AlignRight,
-            .tabIndex = tab});
+            .tabIndex = tab, .labels = labels});
     };
     auto popup = [&](int no, const char* name, int top, std::function<QStringList()> rows, int tab, Binding change) {
         table.push_back({.no = no, .name = name, .kind = Kind::PopupMenu, .parent = "PagePanel1", .page = m.page,
             .place = QRect(200, top, 60, 20), .bold = true, .rows = std::move(rows), .selected = 0,
             .tabIndex = tab, .bindings = {change}});
     };
-    caption(m.countCaptionNo, m.countCaption, -1, 226, &kieliversiot::kTekstiSivumaara, m.countCaptionTab);
+    caption(m.countCaptionNo, m.countCaption, -1, 226, &kieliversiot::kTekstiSivumaara, m.countCaptionTab, m.count);
     popup(m.countNo, m.count, 227, counting(m.step, m.rows), m.countTab, m.countChange);
-    caption(m.sheetCaptionNo, m.sheetCaption, -1, 257, &kieliversiot::kTekstiArkinnumero, m.sheetCaptionTab);
+    caption(m.sheetCaptionNo, m.sheetCaption, -1, 257, &kieliversiot::kTekstiArkinnumero, m.sheetCaptionTab,
+        m.sheet);
     popup(m.sheetNo, m.sheet, 257, oneSheet, m.sheetTab, m.sheetChange);
-    caption(139 + i, "aloitussivuotsikko", i, 288, &kieliversiot::kAloitussivunumero, m.startCaptionTab);
+    caption(139 + i, "aloitussivuotsikko", i, 288, &kieliversiot::kAloitussivunumero, m.startCaptionTab,
+        "Aloitussivukentta");
     table.push_back({.no = 144 + i, .name = "Aloitussivukentta", .index = i, .kind = Kind::TextField,
         .parent = "PagePanel1", .page = m.page, .place = QRect(200, 289, 56, 20), .text = "",
         .tabIndex = m.startFieldTab,
@@ -227,21 +246,22 @@ void addSizeBox(std::vector<ControlRow>& table, int no, int page, const char* gr
     table.push_back(box(no, groupBox, page, QRect(27, 445, 200, 200), &kieliversiot::kSuurinSivukoko, tab));
     table.push_back({.no = no + 1, .name = diagram, .kind = Kind::Canvas, .parent = groupBox, .page = page,
         .place = QRect(60, 461, 153, 170), .picture = &ArkkiMarginaalit, .tabIndex = 0});
-    auto field = [&](int offset, const char* set, int top, const char* text, std::vector<Binding> bindings) {
+    auto field = [&](int offset, const char* set, int top, const char* text, TextConstant spoken,
+                     std::vector<Binding> bindings) {
         table.push_back({.no = no + offset, .name = set, .index = i, .kind = Kind::TextField, .parent = groupBox,
             .page = page, .place = QRect(37, top, 48, 22), .text = text, .align = AlignRight, .tabIndex = offset - 1,
-            .bindings = std::move(bindings)});
+            .bindings = std::move(bindings), .spoken = spoken});
     };
-    field(2, "margi", 475, "0",
+    field(2, "margi", 475, "0", &kNimiMargi,
         {ON(Open, margi_Open), ON(LostFocus, margi_LostFocus), ON(GotFocus, margi_GotFocus),
             ON(TextChange, margi_TextChange), ON(KeyDown, margi_KeyDown)});
-    field(3, "karhe", 513, "",
+    field(3, "karhe", 513, "", &kNimiKarhe,
         {ON(Open, karhe_Open), ON(KeyDown, karhe_KeyDown), ON(LostFocus, karhe_LostFocus),
             ON(GotFocus, karhe_GotFocus), ON(TextChange, karhe_TextChange)});
-    field(4, "korke", 567, "",
+    field(4, "korke", 567, "", &kNimiKorke,
         {ON(Open, korke_Open), ON(LostFocus, korke_LostFocus), ON(GotFocus, korke_GotFocus),
             ON(TextChange, korke_TextChange)});
-    field(5, "leve", 615, "",
+    field(5, "leve", 615, "", &kNimiLeve,
         {ON(Open, leve_Open), ON(LostFocus, leve_LostFocus), ON(GotFocus, leve_GotFocus),
             ON(TextChange, leve_TextChange)});
 }
@@ -280,12 +300,12 @@ std::vector<ControlRow> makeLayout()
     s.push_back({.no = 4, .name = "PagePanel1", .kind = Kind::PagePanel, .place = QRect(21, 90, 613, 572),
         .tabIndex = 3, .bindings = {ON(Open, PagePanel1_Open), ON(Change, PagePanel1_Change)}});
     auto stripLabel = [&](int no, const char* name, QRect place, TextConstant caption, bool bold, int align,
-                          bool visible, int tab) {
+                          bool visible, int tab, const char* labels) {
         s.push_back({.no = no, .name = name, .kind = Kind::Label, .place = place, .visible = visible,
-            .caption = caption, .bold = bold, .align = align, .tabIndex = tab});
+            .caption = caption, .bold = bold, .align = align, .tabIndex = tab, .labels = labels});
     };
     stripLabel(180, "StaticText17", QRect(488, 11, 136, 16), &kieliversiot::kTekstiValitseTabeistaSivurakenne, true,
-        AlignCenter, true, 4);
+        AlignCenter, true, 4, "sivurakennepopup");
     s.push_back({.no = 181, .name = "sivurakennepopup", .kind = Kind::PopupMenu, .place = QRect(497, 35, 113, 20),
         .rows = compositions, .selected = 0, .tabIndex = 5,
         .bindings = {ON(GotFocus, sivurakennepopup_GotFocus), ON(Change, sivurakennepopup_Change)}});
@@ -293,10 +313,11 @@ std::vector<ControlRow> makeLayout()
         .visible = false, .rows = standardSheetNames, .selected = 0, .tabIndex = 6,
         .bindings = {ON(GotFocus, puArkkikoot_GotFocus), ON(Open, puArkkikoot_Open),
             ON(Change, puArkkikoot_Change)}});
+    // "Sheet size" heads the series and the size pop-ups; it names the size.
     stripLabel(183, "StaticText23", QRect(313, 11, 154, 16), &kieliversiot::kArkinkokoValikko, true, AlignCenter,
-        true, 7);
+        true, 7, "puJarjKoko");
     stripLabel(184, "StaticText24", QRect(22, 11, 281, 16), &kieliversiot::kArkinMarginaalit, true, AlignCenter,
-        true, 8);
+        true, 8, nullptr);
     auto marginField = [&](int no, const char* name, QRect place, int tab, std::vector<Binding> bindings) {
         s.push_back({.no = no, .name = name, .kind = Kind::TextField, .place = place, .text = "0",
             .mask = "9999.9999", .tabIndex = tab, .bindings = std::move(bindings)});
@@ -313,23 +334,27 @@ std::vector<ControlRow> makeLayout()
     marginField(188, "arkinmargiRi", QRect(130, 57, 40, 18), 12,
         {ON(KeyDown, arkinmargiRi_KeyDown), ON(LostFocus, arkinmargiRi_LostFocus),
             ON(GotFocus, arkinmargiRi_GotFocus), ON(TextChange, arkinmargiRi_TextChange)});
-    stripLabel(189, "StaticText25", QRect(172, 40, 65, 15), &kieliversiot::kArkinYlareuna, false, AlignRight, true, 13);
-    stripLabel(190, "StaticText26", QRect(173, 61, 65, 15), &kieliversiot::kArkinAlareuna, false, AlignRight, true, 14);
+    stripLabel(189, "StaticText25", QRect(172, 40, 65, 15), &kieliversiot::kArkinYlareuna, false, AlignRight, true, 13,
+        "arkinmargiTop");
+    stripLabel(190, "StaticText26", QRect(173, 61, 65, 15), &kieliversiot::kArkinAlareuna, false, AlignRight, true, 14,
+        "arkinmargiBot");
     stripLabel(191, "StaticText27", QRect(0, 39, 125, 15), &kieliversiot::kArkinPitkaVasen, false, AlignRight, true,
-        15);
+        15, "arkinmargiLe");
     stripLabel(192, "StaticText28", QRect(0, 59, 125, 15), &kieliversiot::kArkinPitkaOikea, false, AlignRight, true,
-        16);
+        16, "arkinmargiRi");
     s.push_back({.no = 193, .name = "pumittayksikot", .kind = Kind::PopupMenu, .place = QRect(379, -60, 60, 20),
         .visible = false, .rows = units, .selected = 0, .tabIndex = 17,
         .bindings = {ON(GotFocus, pumittayksikot_GotFocus), ON(Change, pumittayksikot_Change)}});
-    stripLabel(194, "StaticText33", QRect(329, -71, 40, 16), &kieliversiot::kmitat, true, AlignDefault, false, 18);
+    stripLabel(194, "StaticText33", QRect(329, -71, 40, 16), &kieliversiot::kmitat, true, AlignDefault, false, 18,
+        "pumittayksikot");
     separator(195, "Separator1", QRect(21, 81, 600, 4), true, 19);
     s.push_back({.no = 196, .name = "arkkimittataulu", .kind = Kind::ListBox, .place = QRect(-11, 66, 30, 20),
         .visible = false, .font = Font::List, .tabIndex = 20});
     s.push_back({.no = 197, .name = "puJarjestelma", .kind = Kind::PopupMenu, .place = QRect(397, 35, 70, 20),
         .rows = series, .selected = -1, .font = Font::SmallSystem, .tabIndex = 21,
         .bindings = {ON(GotFocus, puJarjestelma_GotFocus), ON(Open, puJarjestelma_Open),
-            ON(Change, puJarjestelma_Change)}});
+            ON(Change, puJarjestelma_Change)},
+        .spoken = &kNimiJarjestelma});
     s.push_back({.no = 198, .name = "puJarjKoko", .kind = Kind::PopupMenu, .place = QRect(397, 58, 70, 20),
         .selected = -1, .font = Font::SmallSystem, .tabIndex = 22,
         .bindings = {ON(GotFocus, puJarjKoko_GotFocus), ON(Open, puJarjKoko_Open),
@@ -522,6 +547,7 @@ public:
         for (const ControlRow& row : layout())
             make(row);
         orderFocus();
+        nameControls();
     }
 
 private:
@@ -677,6 +703,34 @@ private:
         static constexpr ControlEvent events[] = {ControlEvent::Open, ControlEvent::Change, ControlEvent::Action,
             ControlEvent::GotFocus, ControlEvent::LostFocus, ControlEvent::TextChange};
         control->setHandler(events[int(b.event)], std::move(fn));
+    }
+
+    Control* find(const char* name, int index) const
+    {
+        if (index < 0) {
+            const auto it = w.m_singles.find(name);
+            return it == w.m_singles.end() ? nullptr : it->second;
+        }
+        const auto it = w.m_sets.find(name);
+        return it == w.m_sets.end() || index >= int(it->second.size()) ? nullptr : it->second[index];
+    }
+
+    // A caption beside a field or pop-up is what screen readers call it (its
+    // buddy); a control without one gets a name of its own.
+    void nameControls() const
+    {
+        for (const ControlRow& row : layout()) {
+            if (row.labels) {
+                auto* caption = dynamic_cast<Label*>(find(row.name, row.index));
+                Control* control = find(row.labels, row.index);
+                if (caption && control)
+                    caption->setBuddy(control->asWidget());
+            }
+            if (row.spoken) {
+                if (Control* control = find(row.name, row.index))
+                    nameForScreenReaders(control->asWidget(), row.spoken(QString()));
+            }
+        }
     }
 
     // Keyboard focus follows the tab indexes: among the controls of one
