@@ -11,11 +11,14 @@
 #include "shell/ui/app.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QStyleOptionFrame>
 #include <functional>
 #include <gtest/gtest.h>
+#include "qstringprinter.h"
 
 namespace {
 
@@ -90,6 +93,18 @@ TEST_F(NumberFields, ACommaTypedAsTheDecimalSignIsReadAsOne)
             << field->text().toStdString();
         typeInto(field, QStringLiteral("0"));
     }
+
+    // Pasted as typed; a text with two decimal signs is not taken.
+    TextField* margin = w->margi(0);
+    typeInto(margin, QStringLiteral("1"));
+    for (const char* pasted : {"2,75", "2,7.5"}) {
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        pressKey(QStringLiteral("ctrl+a"));
+        pressKey(QStringLiteral("ctrl+v"));
+        waitUntil([margin] { return margin->text() != QLatin1String("1"); }, 2000);
+    }
+    EXPECT_EQ(margin->text(), "2,75");
+    EXPECT_EQ(numbers::toReal(margin->text()), 2.75);
 
     // The custom sizes editor's width: the same size as with a point, named
     // after its numbers.
@@ -204,26 +219,28 @@ TEST_F(NumberFields, AfterAUnitSwitchEveryLengthIsDrawnFromItsFirstDigitAndComes
     }
 }
 
-// A field not being edited draws its text itself: it stands where a line
-// edit of the same size, font and alignment draws it.
-TEST_F(NumberFields, AFieldWithNoFocusDrawsItsTextAsALineEditDoes)
+// A number shown rounded stands where a line edit of the same size, font
+// and alignment draws that text.
+TEST_F(NumberFields, ARoundedNumberIsDrawnAsALineEditDrawsIt)
 {
     Window1* w = openOn(kIsoA, kA4);
-    for (TextField* field : {w->arkinmargiTop(), w->margi(0), w->korke(0), w->Aloitussivukentta(0)}) {
-        for (const char* text : {"10", "0.3937", "1669.6544", "7.5"}) {
-            SCOPED_TRACE(field->name().toStdString() + " " + text);
-            field->setText(QString::fromLatin1(text));
-            if (field->text() != QLatin1String(text) || field->shownText() != field->text())
-                continue; // held to its limits, or rounded
-            QLineEdit plain(field->parentWidget());
-            plain.setGeometry(field->geometry());
-            plain.setFont(field->font());
-            plain.setAlignment(field->alignment());
-            plain.setReadOnly(field->isReadOnly());
-            plain.setText(field->text());
-            plain.show();
-            EXPECT_EQ(field->grab().toImage(), plain.grab().toImage());
-        }
+    Window3* editor = Window3::openFor(w);
+    ASSERT_TRUE(waitUntilFramed(editor));
+    w->activateWindow();
+    ASSERT_TRUE(waitUntilActive(w));
+    for (TextField* field :
+        {w->arkinmargiTop(), w->margi(0), w->korke(0), w->Aloitussivukentta(0), editor->leveys()}) {
+        SCOPED_TRACE(field->name().toStdString());
+        field->setText(QStringLiteral("0.393700787401574803149606299213"));
+        ASSERT_NE(field->shownText(), field->text());
+        QLineEdit plain(field->parentWidget());
+        plain.setGeometry(field->geometry());
+        plain.setFont(field->font());
+        plain.setAlignment(field->alignment());
+        plain.setReadOnly(field->isReadOnly());
+        plain.setText(field->shownText());
+        plain.show();
+        EXPECT_EQ(field->grab().toImage(), plain.grab().toImage());
     }
 }
 

@@ -179,6 +179,11 @@ void TextField::keyPressEvent(QKeyEvent* event)
 void TextField::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    // A read-only field reached with Tab has its whole text selected; the
+    // cursor stays at its start, so that a text too long for the field shows
+    // its first digits.
+    if (isReadOnly() && hasSelectedText() && selectedText() == text())
+        setSelection(int(text().size()), -int(text().size()));
     fitText();
     if (movesWithinWindow(event))
         fire(ControlEvent::GotFocus);
@@ -272,7 +277,7 @@ void TextField::fitText()
             // smallest size.
             chosen.setPixelSize(kSmallestPixelSize);
             chosen.setStretch(QFont::SemiCondensed);
-            if (!m_typing)
+            if (!m_typing && !hasSelectedText())
                 setCursorPosition(0);
         }
     }
@@ -285,14 +290,14 @@ void TextField::fitText()
     m_fitting = false;
 }
 
-// While the field is not being edited it draws its shown text itself, placed
-// as QLineEdit places a text that fits (vertically centred, 2 pixels in from
-// the sides, a right-aligned text ending before the cursor's room), and a
-// text too wide from its start. The selection of a read-only field reached
-// with Tab shows, on the shown text.
+// A number shown rounded is drawn here, placed as QLineEdit places a text
+// that fits (vertically centred, 2 pixels in from the sides, a right-aligned
+// text ending before the cursor's room), or from its start when it is too
+// wide even so; a selection marks the whole number. Any other text QLineEdit
+// draws, which also keeps its mapping of clicks to text places.
 void TextField::paintEvent(QPaintEvent* event)
 {
-    if (editing() || text().isEmpty()) {
+    if (editing() || m_shown == text()) {
         QLineEdit::paintEvent(event);
         return;
     }
@@ -324,12 +329,7 @@ void TextField::paintEvent(QPaintEvent* event)
 
     if (!hasSelectedText())
         return;
-    // A selection within a rounded number marks the whole number.
-    const bool asShown = m_shown == text();
-    const int from = asShown ? selectionStart() : 0;
-    const int to = asShown ? selectionEnd() : int(m_shown.size());
-    const int left = x + metrics.horizontalAdvance(m_shown.left(from));
-    const QRect marked(left, top, x + metrics.horizontalAdvance(m_shown.left(to)) - left, metrics.height());
+    const QRect marked(x, top, width, metrics.height());
     painter.fillRect(marked, palette().brush(QPalette::Highlight));
     painter.setClipRect(marked.intersected(contents));
     painter.setPen(palette().color(QPalette::HighlightedText));
