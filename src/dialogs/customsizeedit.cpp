@@ -1,12 +1,15 @@
 #include "dialogs/customsizeedit.h"
 
+#include "geometry/lengthtext.h"
 #include "shell/arkkimitat.h"
 #include "shell/numbers.h"
 
 namespace customsizeedit {
 
-ListRow addedRow(const QString& name, const QString& width, const QString& height)
+ListRow addedRow(const QString& name, const QString& typedWidth, const QString& typedHeight)
 {
+    const QString width = numbers::withDecimalPoint(typedWidth);
+    const QString height = numbers::withDecimalPoint(typedHeight);
     ListRow row;
     row.name = name.isEmpty() ? width + QLatin1Char('x') + height : name;
     if (numbers::toReal(width) < numbers::toReal(height)) {
@@ -23,7 +26,7 @@ CustomSheetSize committedSize(const ListRow& row, bool inches)
 {
     auto other = [inches](const QString& text) {
         const double value = numbers::toReal(text);
-        return numbers::realText(inches ? value * arkkimitat::kMmPerInch : value / arkkimitat::kMmPerInch);
+        return geometry::plainText(inches ? value * arkkimitat::kMmPerInch : value / arkkimitat::kMmPerInch);
     };
     if (inches)
         return {row.name, other(row.width), other(row.height), row.width, row.height};

@@ -23,15 +23,18 @@ struct ListRow {
     bool operator==(const ListRow&) const = default;
 };
 
-// The row Add makes of the field texts. An empty name becomes width "x"
-// height, as typed. The smaller number (empty text reads 0) goes first; with
-// equal numbers the height field's text comes first.
+// The row Add makes of the field texts. The numbers are taken as typed, but
+// for a decimal comma, which is written "." ("27,5" gives "27.5"). An empty
+// name becomes width "x" height. The smaller number (empty text reads 0) goes
+// first; with equal numbers the height field's text comes first.
 ListRow addedRow(const QString& name, const QString& width, const QString& height);
 
 // The store record of a listed row whose numbers are in inches (`inches`) or
 // millimetres: the unit in force keeps the texts as listed, the other unit's
-// texts are computed (25.4 millimetres to the inch) and written as the
-// shortest text that reads back to the same number.
+// texts are computed (25.4 millimetres to the inch) and written in the plain
+// form of geometry::plainText, as the unit switch writes lengths: 8.5 in
+// gives "215.9" mm, and a size listed in either unit and committed in the
+// other comes back as it was ("210" mm through "8.267716535" in).
 CustomSheetSize committedSize(const ListRow& row, bool inches);
 
 // A store record as the editor lists it in the unit in force.

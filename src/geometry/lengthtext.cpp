@@ -2,6 +2,8 @@
 
 #include "shell/numbers.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -59,6 +61,36 @@ QString plainText(double value)
             return tidy(text);
     }
     return fixed(value, kMaxPlainDecimals);
+}
+
+QString roundedText(const QString& text, int decimals)
+{
+    static const QRegularExpression plainNumber(QStringLiteral("^(-?)(\\d*)([.,])(\\d*)$"));
+    const QRegularExpressionMatch m = plainNumber.match(text);
+    const QString fraction = m.captured(4);
+    if (!m.hasMatch() || decimals < 0 || fraction.size() <= decimals)
+        return text;
+    // The digits kept, rounded at the last of them.
+    QString digits = m.captured(2) + fraction.left(decimals);
+    bool carry = fraction[decimals] >= QLatin1Char('5');
+    for (qsizetype i = digits.size() - 1; carry && i >= 0; --i) {
+        carry = digits[i] == QLatin1Char('9');
+        digits[i] = carry ? QLatin1Char('0') : QChar(digits[i].unicode() + 1);
+    }
+    if (carry)
+        digits.prepend(QLatin1Char('1'));
+    const qsizetype whole = digits.size() - decimals;
+    QString kept = digits.mid(whole);
+    while (kept.endsWith(QLatin1Char('0')))
+        kept.chop(1);
+    QString out = digits.left(whole);
+    if (out.isEmpty())
+        out = QStringLiteral("0");
+    if (!kept.isEmpty())
+        out += m.captured(3) + kept;
+    // No "-0".
+    const bool zero = std::none_of(out.cbegin(), out.cend(), [](QChar c) { return c >= '1' && c <= '9'; });
+    return zero ? out : m.captured(1) + out;
 }
 
 QString sizeText(double value)

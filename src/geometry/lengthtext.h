@@ -17,6 +17,14 @@ namespace geometry {
 // in the form of numbers::realText.
 QString plainText(double value);
 
+// A number text as a field shows it rounded to at most `decimals` decimals
+// (to the nearest, halves away from 0) with trailing zeros left out:
+// "0.3937007874" to 4 decimals is "0.3937", "4.8611111111" "4.8611",
+// "9.99996" "10". The decimal sign stays as written ("." or ","). A text
+// with no more decimals than that, and any text that is not a plain decimal
+// number ([-] digits [sign digits]), comes back as it stands.
+QString roundedText(const QString& text, int decimals);
+
 // A page size or a clamped sheet margin: a whole number as its digits,
 // anything else with at most four decimals, rounded to the nearest, trailing
 // zeros left out ("148.5", "74.25", "-91.5", "0.5").

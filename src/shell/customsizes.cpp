@@ -1,5 +1,6 @@
 #include "shell/customsizes.h"
 
+#include "geometry/lengthtext.h"
 #include "shell/arkkimitat.h"
 #include "shell/numbers.h"
 
@@ -32,9 +33,9 @@ QList<CustomSheetSize> fromPreferenceLine(const QString& line)
         const QStringList f = record.split(kFieldSeparator);
         CustomSheetSize size{f.value(2), f.value(0), f.value(1), f.value(3), f.value(4)};
         if (size.widthIn.isEmpty())
-            size.widthIn = numbers::realText(numbers::toReal(size.widthMm) / arkkimitat::kMmPerInch);
+            size.widthIn = geometry::plainText(numbers::toReal(size.widthMm) / arkkimitat::kMmPerInch);
         if (size.heightIn.isEmpty())
-            size.heightIn = numbers::realText(numbers::toReal(size.heightMm) / arkkimitat::kMmPerInch);
+            size.heightIn = geometry::plainText(numbers::toReal(size.heightMm) / arkkimitat::kMmPerInch);
         sizes.append(size);
     }
     return sizes;

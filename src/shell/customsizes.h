@@ -39,8 +39,9 @@ QString toText(const QList<CustomSheetSize>& sizes);
 // The sizes held by one line of the preference file whose key is "omatmitat"
 // (the text before the first TAB); the value is the text after the first TAB
 // up to a second one. A record of three fields gets its inch sizes computed
-// from the millimetres; filled inch fields are kept as they stand. Any other
-// key gives no size.
+// from the millimetres, written as geometry::plainText writes lengths
+// ("19.68503937" for 500 mm); filled fields are kept as they stand. Any
+// other key gives no size.
 QList<CustomSheetSize> fromPreferenceLine(const QString& line);
 
 } // namespace customsizes

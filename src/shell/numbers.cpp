@@ -62,12 +62,17 @@ std::string leadingNumber(const QString& text, QChar point)
     return out;
 }
 
+// A lone "," (no "." anywhere in the text) is the decimal sign.
+bool hasDecimalComma(const QString& text)
+{
+    return text.count(QLatin1Char(',')) == 1 && !text.contains(QLatin1Char('.'));
+}
+
 } // namespace
 
 double toReal(const QString& text)
 {
-    const bool loneComma = text.count(QLatin1Char(',')) == 1 && !text.contains(QLatin1Char('.'));
-    const std::string number = leadingNumber(text, loneComma ? QLatin1Char(',') : QLatin1Char('.'));
+    const std::string number = leadingNumber(text, hasDecimalComma(text) ? QLatin1Char(',') : QLatin1Char('.'));
     if (number.empty())
         return 0;
     double value = 0;
@@ -112,6 +117,15 @@ QString realText(double value)
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+QString withDecimalPoint(const QString& text)
+{
+    if (!hasDecimalComma(text))
+        return text;
+    QString out = text;
+    out.replace(QLatin1Char(','), QLatin1Char('.'));
+    return out;
 }
 
 QString integerText(std::int64_t value)

@@ -25,6 +25,12 @@ std::int64_t toInteger(const QString& text);
 // exponent ("1e+22").
 QString realText(double value);
 
+// A number as the user typed it, with the decimal sign written as "." for
+// the texts the program keeps: a lone "," (read as the decimal sign, see
+// above) becomes "."; any other text comes back as it stands ("3,5" gives
+// "3.5", "5.50" stays "5.50").
+QString withDecimalPoint(const QString& text);
+
 // A 64-bit integer as plain decimal digits.
 QString integerText(std::int64_t value);
 

@@ -1,6 +1,7 @@
 #include "dialogs/customsizeedit.h"
 #include "shell/customsizes.h"
 #include "shell/numbers.h"
+#include "sizebrowser/sheetseries.h"
 
 #include <gtest/gtest.h>
 #include "qstringprinter.h"
@@ -27,6 +28,10 @@ TEST(CustomSizeEdit, AddPutsTheSmallerNumberFirstAndNamesAnUnnamedSize)
         // An empty field reads 0, the smaller number.
         {"", "12", "", {"12x", "", "12"}},
         {"  ", "0.5", "10.25", {"  ", "0.5", "10.25"}},
+        // A decimal comma is kept as a point, in the name made of the
+        // numbers too (the size menus could not carry a comma).
+        {"", "300", "27,5", {"300x27.5", "27.5", "300"}},
+        {"Card", "8,5", "5", {"Card", "5", "8.5"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + "|" + c.width + "|" + c.height);
@@ -54,14 +59,71 @@ TEST(CustomSizeEdit, CommitKeepsTheUnitInForceAndComputesTheOther)
         // The unit in force keeps its texts exactly as listed.
         EXPECT_EQ(c.inches ? size.widthIn : size.widthMm, c.row.width);
         EXPECT_EQ(c.inches ? size.heightIn : size.heightMm, c.row.height);
-        EXPECT_DOUBLE_EQ(numbers::toReal(size.widthMm), c.widthMm);
-        EXPECT_DOUBLE_EQ(numbers::toReal(size.heightMm), c.heightMm);
-        EXPECT_DOUBLE_EQ(numbers::toReal(size.widthIn), c.widthIn);
-        EXPECT_DOUBLE_EQ(numbers::toReal(size.heightIn), c.heightIn);
+        // The other unit's texts, written in the plain form, read back
+        // within its ten significant digits.
+        auto near = [](const QString& text, double value) {
+            EXPECT_NEAR(numbers::toReal(text), value, 5e-10 * value) << text.toStdString();
+        };
+        near(size.widthMm, c.widthMm);
+        near(size.heightMm, c.heightMm);
+        near(size.widthIn, c.widthIn);
+        near(size.heightIn, c.heightIn);
         // Listed again in either unit, the record gives its own texts.
         EXPECT_EQ(customsizeedit::listedRow(size, c.inches), c.row);
         EXPECT_EQ(customsizeedit::listedRow(size, !c.inches),
             (ListRow{c.row.name, c.inches ? size.widthMm : size.widthIn, c.inches ? size.heightMm : size.heightIn}));
+    }
+}
+
+// A size's texts from the editor's commit through the preference file's
+// text to the size browser's table and the copied line: the unit computed
+// is written in the plain form of the unit switch, with no binary rounding
+// noise, and opening and closing the editor in either unit changes nothing.
+TEST(CustomSizeEdit, ComputedSizeTextsArePlainFromTheCommitToTheCopiedLine)
+{
+    struct Case {
+        ListRow listed;
+        bool inches;
+        CustomSheetSize stored;
+    };
+    const Case cases[] = {
+        {{"Letter", "8.5", "11"}, true, {"Letter", "215.9", "279.4", "8.5", "11"}},
+        {{"Big", "20", "28"}, true, {"Big", "508", "711.2", "20", "28"}},
+        {{"Tiny", "0.1", "0.3"}, true, {"Tiny", "2.54", "7.62", "0.1", "0.3"}},
+        {{"A4", "210", "297"}, false, {"A4", "210", "297", "8.267716535", "11.69291339"}},
+        {{"Poster", "500", "700"}, false, {"Poster", "500", "700", "19.68503937", "27.55905512"}},
+        {{"Proof", "123.4567", "450"}, false, {"Proof", "123.4567", "450", "4.8605", "17.71653543"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.listed.name.toStdString() + (c.inches ? " in" : " mm"));
+        const CustomSheetSize size = customsizeedit::committedSize(c.listed, c.inches);
+        EXPECT_EQ(size, c.stored);
+
+        const QList<CustomSheetSize> read =
+            customsizes::fromPreferenceLine("omatmitat\t" + customsizes::toText({size}));
+        EXPECT_EQ(read, QList<CustomSheetSize>{size});
+        // A record stored without its inches gets the same inch texts.
+        const QString millimetresOnly = size.widthMm + '&' + size.heightMm + '&' + size.name;
+        EXPECT_EQ(customsizes::fromPreferenceLine("omatmitat\t" + millimetresOnly), QList<CustomSheetSize>{size});
+
+        for (const bool inches : {false, true}) {
+            const QList<sizebrowser::TableRow> rows = sizebrowser::tableRows(9, inches, read);
+            ASSERT_EQ(rows.size(), 1);
+            const QString unit = sizebrowser::unitWord(inches);
+            const QString width = inches ? size.widthIn : size.widthMm;
+            const QString height = inches ? size.heightIn : size.heightMm;
+            EXPECT_EQ(sizebrowser::copiedText("Custom", rows, unit),
+                "Custom \u2014 " + size.name + ": " + width + ' ' + unit + "  \u00D7  " + height + ' ' + unit);
+        }
+
+        // The editor lists the stored texts in the unit in force and commits
+        // them again when it closes: any number of times, in either unit.
+        CustomSheetSize again = size;
+        for (int close = 0; close < 6; ++close) {
+            const bool inches = close % 2 == 1;
+            again = customsizeedit::committedSize(customsizeedit::listedRow(again, inches), inches);
+        }
+        EXPECT_EQ(again, size);
     }
 }
 

@@ -69,6 +69,39 @@ TEST(LengthText, SizeTextHasAtMostFourDecimals)
         EXPECT_EQ(sizeText(c.value), c.text) << c.value;
 }
 
+// What a field too narrow for its number shows: the number rounded, never
+// cut, and anything else as it stands.
+TEST(LengthText, RoundedTextRoundsTheDecimalsOfAPlainNumberOnly)
+{
+    const struct {
+        const char* text;
+        int decimals;
+        const char* shown;
+    } cases[] = {
+        {"0.3937007874", 4, "0.3937"},
+        {"0.3937007874", 6, "0.393701"},
+        {"0.2952755906", 5, "0.29528"},
+        {"4.8611111111", 4, "4.8611"},
+        {"0.1181102362", 4, "0.1181"},
+        {"123.4567", 4, "123.4567"},     // no more decimals than that: as it stands
+        {"5.50", 4, "5.50"},
+        {"9.99996", 4, "10"},            // the carry reaches the whole number
+        {"-1.99996", 4, "-2"},
+        {"0.39370", 4, "0.3937"},        // trailing zeros left out
+        {"-0.00001", 4, "0"},            // no "-0"
+        {"3,14159", 4, "3,1416"},        // the decimal sign as written
+        {".123456", 4, "0.1235"},
+        {"1669.6544", 2, "1669.65"},
+        {"12", 4, "12"},
+        {"", 4, ""},
+        {"1e-7", 4, "1e-7"},
+        {"abc", 4, "abc"},
+        {"1.2.3", 0, "1.2.3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(geometry::roundedText(QString::fromLatin1(c.text), c.decimals), c.shown) << c.text << " " << c.decimals;
+}
+
 TEST(LengthText, LimitsAreWrittenSoTheyReadBackWithin)
 {
     EXPECT_EQ(textAtMost(29.7, TextForm::Size), "29.7");

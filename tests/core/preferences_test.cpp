@@ -388,6 +388,23 @@ TEST(Numbers, LenientReading)
     EXPECT_EQ(numbers::realText(500 / 25.4), "19.68503937007874");
 }
 
+// A number typed with a decimal comma, as the program keeps it.
+TEST(Numbers, DecimalCommaWrittenAsAPoint)
+{
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"3,5", "3.5"}, {"27,5", "27.5"}, {",5", ".5"}, {"3,", "3."}, {"3.5", "3.5"}, {"5.50", "5.50"},
+        {"12", "12"}, {"", ""}, {"1,2,3", "1,2,3"}, {"1.2,3", "1.2,3"},
+    };
+    for (const auto& c : cases) {
+        const QString kept = numbers::withDecimalPoint(c.typed);
+        EXPECT_EQ(kept, c.kept) << c.typed;
+        EXPECT_EQ(numbers::toReal(kept), numbers::toReal(c.typed)) << c.typed;
+    }
+}
+
 TEST(CustomSizes, TextForm)
 {
     EXPECT_EQ(customsizes::toText({}), "");
@@ -401,13 +418,13 @@ TEST(CustomSizes, ReadingALine)
     using L = QList<CustomSheetSize>;
     // Three fields: inches computed from the millimetres.
     EXPECT_EQ(customsizes::fromPreferenceLine("omatmitat\t500&700&Poster"),
-        (L{{"Poster", "500", "700", numbers::realText(500 / 25.4), numbers::realText(700 / 25.4)}}));
+        (L{{"Poster", "500", "700", "19.68503937", "27.55905512"}}));
     // Filled inch fields are kept as written, extra fields ignored.
     EXPECT_EQ(customsizes::fromPreferenceLine(QStringLiteral(u"omatmitat\t1&2&A&9&9&x\u00a73&4&B&5&6\tjunk")),
         (L{{"A", "1", "2", "9", "9"}, {"B", "3", "4", "5", "6"}}));
     // A name with "&" shifts its fields; an empty millimetre gives inch 0.
     EXPECT_EQ(customsizes::fromPreferenceLine("omatmitat\t1&2&Big&Small"),
-        (L{{"Big", "1", "2", "Small", numbers::realText(2 / 25.4)}}));
+        (L{{"Big", "1", "2", "Small", "0.0787401575"}}));
     EXPECT_EQ(customsizes::fromPreferenceLine("omatmitat\t&&N"), (L{{"N", "", "", "0", "0"}}));
     EXPECT_TRUE(customsizes::fromPreferenceLine("omatmitat\t").isEmpty());
     EXPECT_TRUE(customsizes::fromPreferenceLine("omatmitat").isEmpty());

@@ -76,7 +76,7 @@ TEST_F(AppRun, CustomSizesSurviveNewWindowsClosingTheFirstAndQuitting)
     EXPECT_EQ(again->arkkimittataulu()->cell(0, 0), "Poster");
     EXPECT_EQ(again->arkkimittataulu()->cell(1, 3), "3.5");
     // The empty inch fields of the first size were computed when read back.
-    EXPECT_EQ(again->arkkimittataulu()->cell(0, 3), "19.68503937007874");
+    EXPECT_EQ(again->arkkimittataulu()->cell(0, 3), "19.68503937"); // 500 / 25.4
 }
 
 TEST_F(AppRun, StoreChangesReachEveryOpenMainWindow)

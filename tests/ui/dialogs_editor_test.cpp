@@ -195,7 +195,7 @@ TEST_F(CustomSizesEditor, AddRemoveAndCloseMakeTheListTheSizesOfEveryMainWindow)
     const CustomSheetSize added = App().customSizes().rows().value(1);
     EXPECT_EQ(added.widthMm, "500");
     EXPECT_EQ(added.heightMm, "700");
-    EXPECT_DOUBLE_EQ(numbers::toReal(added.widthIn), 500 / 25.4);
+    EXPECT_EQ(added.widthIn, "19.68503937"); // 500 / 25.4
     for (Window1* w : {host, other}) {
         EXPECT_EQ(w->arkkimittataulu()->rowCount(), 3);
         EXPECT_EQ(w->arkkimittataulu()->cell(2, 0), "700x500");
@@ -374,7 +374,7 @@ TEST_F(CustomSizesEditor, AUnitSwitchWhileItIsOpenConvertsItsRows)
     const ListBox* list = editor->ListBox1();
     EXPECT_EQ(list->cell(0, 1), "8.2677165354");
     EXPECT_EQ(list->cell(2, 1), "2");
-    EXPECT_DOUBLE_EQ(numbers::toReal(list->cell(2, 2)), 100 / 25.4);
+    EXPECT_EQ(list->cell(2, 2), "3.937007874"); // 100 / 25.4
     // Back to millimetres: the texts as they were.
     host->pumittayksikot()->setListIndex(0);
     EXPECT_EQ(rowsOf(list), (QStringList{"Letterhead|210|297", "Poster|500|700", "Added|50.8|100"}));
@@ -389,6 +389,29 @@ TEST_F(CustomSizesEditor, AUnitSwitchWhileItIsOpenConvertsItsRows)
     EXPECT_NEAR(numbers::toReal(rows[0].widthMm), 210, 1e-6);
     EXPECT_DOUBLE_EQ(numbers::toReal(rows[2].widthMm), 50.8);
     EXPECT_DOUBLE_EQ(numbers::toReal(rows[2].heightMm), 100);
+}
+
+// Each close commits the listed unit as it stands and writes the other in
+// the plain form: a size keeps its texts however often the editor is opened
+// and closed, in either unit.
+TEST_F(CustomSizesEditor, SizesKeepTheirTextsThroughOpensAndClosesInEitherUnit)
+{
+    Window1* host = uitest::openMainWindow();
+    Window3* editor = openEditor(host);
+    add(editor, "A4", "210", "297");
+    host->pumittayksikot()->setListIndex(1); // to inches
+    add(editor, "Letter", "8.5", "11");
+    editor->close();
+    uitest::settle();
+    for (int round = 0; round < 4; ++round) {
+        host->pumittayksikot()->setListIndex(round % 2);
+        Window3* again = openEditor(host);
+        ASSERT_NE(again, nullptr);
+        again->close();
+        uitest::settle();
+    }
+    EXPECT_EQ(App().customSizes().rows(), (QList<CustomSheetSize>{{"A4", "210", "297", "8.267716535", "11.69291339"},
+                                              {"Letter", "215.9", "279.4", "8.5", "11"}}));
 }
 
 TEST_F(CustomSizesEditor, TheHostsSizeMenuKeepsItsSizeByName)

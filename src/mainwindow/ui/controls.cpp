@@ -1,5 +1,7 @@
 #include "mainwindow/ui/controls.h"
 
+#include "geometry/lengthtext.h"
+
 #include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -172,7 +174,7 @@ void TextField::setMask(const QString& mask)
     const int after = point < 0 ? 0 : int(mask.size()) - point - 1;
     QString pattern = QStringLiteral("\\d{0,%1}").arg(before);
     if (point >= 0)
-        pattern += QStringLiteral("(\\.\\d{0,%1})?").arg(after);
+        pattern += QStringLiteral("([.,]\\d{0,%1})?").arg(after);
     auto* validator = new QRegularExpressionValidator(QRegularExpression(pattern), this);
     setValidator(validator);
 }
@@ -191,6 +193,11 @@ void TextField::keyPressEvent(QKeyEvent* event)
 void TextField::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    // A read-only field reached with Tab has its whole text selected; the
+    // cursor stays at its start, so that a text too long for the field shows
+    // its first digits.
+    if (isReadOnly() && hasSelectedText() && selectedText() == text())
+        setSelection(int(text().size()), -int(text().size()));
     fitText();
     if (movesWithinWindow(event))
         fire(ControlEvent::GotFocus);
@@ -210,6 +217,8 @@ void TextField::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange && !m_fitting) {
         m_givenFont = font();
         fitText();
+    } else if (event->type() == QEvent::ReadOnlyChange) {
+        fitText();
     }
 }
 
@@ -219,13 +228,39 @@ void TextField::resizeEvent(QResizeEvent* event)
     fitText();
 }
 
+namespace {
+constexpr int kSideMargin = 2; // QLineEdit's own, on each side of the text
+} // namespace
+
 int TextField::textRoom() const
 {
     QStyleOptionFrame option;
     initStyleOption(&option);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    constexpr int kSideMargin = 2; // QLineEdit's own, on each side of the text
     return contents.marginsRemoved(textMargins()).width() - 2 * kSideMargin;
+}
+
+std::optional<QFont> TextField::fittingFont(const QString& text, int room) const
+{
+    auto fits = [&text, room](const QFont& font) { return QFontMetrics(font).horizontalAdvance(text) <= room; };
+    if (fits(m_givenFont))
+        return m_givenFont;
+    auto sized = [this](int size, int stretch) {
+        QFont font = m_givenFont;
+        font.setPixelSize(size);
+        font.setStretch(stretch);
+        return font;
+    };
+    if (!fits(sized(kSmallestPixelSize, QFont::SemiCondensed)))
+        return std::nullopt;
+    for (int size = QFontInfo(m_givenFont).pixelSize(); size >= kSmallestPixelSize; --size) {
+        for (const int stretch : {int(QFont::Unstretched), int(QFont::SemiCondensed)}) {
+            const QFont candidate = sized(size, stretch);
+            if (fits(candidate))
+                return candidate;
+        }
+    }
+    return std::nullopt;
 }
 
 void TextField::fitText()
@@ -233,32 +268,86 @@ void TextField::fitText()
     if (m_fitting)
         return;
     m_fitting = true;
+    const QString whole = text();
     QFont chosen = m_givenFont;
-    // The text and the cursor after it, as QLineEdit lays them out, with a
-    // pixel to spare.
-    const int room = textRoom() - 2;
-    const QString shown = text();
-    bool fits = QFontMetrics(m_givenFont).horizontalAdvance(shown) <= room;
-    if (!hasFocus() && !fits) {
-        const int given = QFontInfo(m_givenFont).pixelSize();
-        for (int size = given; size >= kSmallestPixelSize && !fits; --size) {
-            for (const int stretch : {int(QFont::Unstretched), int(QFont::SemiCondensed)}) {
-                QFont candidate = m_givenFont;
-                candidate.setPixelSize(size);
-                candidate.setStretch(stretch);
-                chosen = candidate;
-                fits = QFontMetrics(candidate).horizontalAdvance(shown) <= room;
-                if (fits)
-                    break;
-            }
+    QString shown = whole;
+    if (!editing()) {
+        // The text and the cursor after it, as QLineEdit lays them out, with
+        // a pixel to spare.
+        const int room = textRoom() - 2;
+        std::optional<QFont> fitting = fittingFont(whole, room);
+        // A number too long for that keeps as many decimals as fit.
+        for (int decimals = int(whole.size()); !fitting && decimals >= kFewestDecimals; --decimals) {
+            const QString rounded = geometry::roundedText(whole, decimals);
+            if (rounded == shown)
+                continue;
+            shown = rounded;
+            fitting = fittingFont(shown, room);
         }
-        // A text too long even so shows its start, the digits that matter.
-        if (!fits && !m_typing)
-            setCursorPosition(0);
+        if (fitting) {
+            chosen = *fitting;
+        } else {
+            // Too long even so: the start, the digits that matter, in the
+            // smallest size.
+            chosen.setPixelSize(kSmallestPixelSize);
+            chosen.setStretch(QFont::SemiCondensed);
+            if (!m_typing && !hasSelectedText())
+                setCursorPosition(0);
+        }
     }
     if (font() != chosen)
         setFont(chosen);
+    if (shown != m_shown) {
+        m_shown = shown;
+        update();
+    }
     m_fitting = false;
+}
+
+// A number shown rounded is drawn here, placed as QLineEdit places a text
+// that fits (vertically centred, 2 pixels in from the sides, a right-aligned
+// text ending before the cursor's room), or from its start when it is too
+// wide even so; a selection marks the whole number. Any other text QLineEdit
+// draws, which also keeps its mapping of clicks to text places.
+void TextField::paintEvent(QPaintEvent* event)
+{
+    if (editing() || m_shown == text()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    painter.setClipRect(contents);
+
+    const QFontMetrics metrics = fontMetrics();
+    const QRect line = contents.adjusted(kSideMargin, 0, -kSideMargin, 0);
+    const int width = metrics.horizontalAdvance(m_shown);
+    int x = line.x();
+    if (width + 1 <= line.width()) {
+        const Qt::Alignment horizontal =
+            QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+        if (horizontal & Qt::AlignRight)
+            x = line.x() + line.width() - width - 2;
+        else if (horizontal & Qt::AlignHCenter)
+            x = line.x() - (width + 1 - line.width()) / 2;
+    }
+    const int height = qMax(metrics.boundingRect(m_shown).height(), metrics.height());
+    const int top = contents.y() + (contents.height() - height + 1) / 2;
+    const QPoint baseline(x, top + metrics.ascent());
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(baseline, m_shown);
+
+    if (!hasSelectedText())
+        return;
+    const QRect marked(x, top, width, metrics.height());
+    painter.fillRect(marked, palette().brush(QPalette::Highlight));
+    painter.setClipRect(marked.intersected(contents));
+    painter.setPen(palette().color(QPalette::HighlightedText));
+    painter.drawText(baseline, m_shown);
 }
 
 // ---- PopupMenu --------------------------------------------------------------

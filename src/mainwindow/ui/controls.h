@@ -36,6 +36,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 enum class ControlEvent { Open, Change, Action, GotFocus, LostFocus, TextChange };
@@ -116,10 +117,13 @@ QString keyText(const QKeyEvent* event);
 // or from it within its window (not when the whole window is deactivated).
 // KeyDown runs before the field handles a key press.
 //
-// Whenever the field does not have the focus its text is shown whole: a text
-// wider than the field is drawn in a smaller size of the field's font (its
-// narrower face first), down to kSmallestPixelSize, and from its start. While
-// the field has the focus it shows the font it was given and scrolls as
+// Whenever the field is not being edited (it has no focus, or it is
+// read-only and so never edited) its text is shown whole and from its start:
+// a text wider than the field is drawn in a smaller size of the field's font
+// (its narrower face first), down to kSmallestPixelSize; a number too long
+// even so is shown rounded to as many decimals as fit, kFewestDecimals at
+// least, while the field keeps its whole text. While the user edits the
+// field it shows the whole text in the font it was given and scrolls as
 // usual.
 class TextField : public QLineEdit, public Control {
     Q_OBJECT
@@ -128,11 +132,19 @@ public:
 
     // The smallest pixel size a text is shrunk to, to fit the field.
     static constexpr int kSmallestPixelSize = 7;
+    // The fewest decimals a number too long for the field is rounded to (as
+    // many as the mask "9999.9999" takes).
+    static constexpr int kFewestDecimals = 4;
+
+    // The text as the field shows it while it is not being edited: text(),
+    // or a number too long for the field rounded.
+    QString shownText() const { return m_shown; }
 
     // An input mask of digit places ("9") with at most one decimal point, as
     // "9999.9999" or "9999": typing is then held to that many digits before
-    // and after the point, and to digits and the point only. The program can
-    // still set any text. An empty mask lets everything through.
+    // and after the point, and to digits and one decimal sign only, "." or
+    // "," (the sign of comma locales; numbers::toReal reads either). The
+    // program can still set any text. An empty mask lets everything through.
     void setMask(const QString& mask);
     QString mask() const { return m_mask; }
 
@@ -142,15 +154,25 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Gives the field the font its text is to be shown in now.
+    // Whether the user is editing the field: it has the focus and is not
+    // read-only.
+    bool editing() const { return hasFocus() && !isReadOnly(); }
+    // Gives the field the font and the shown text its text is to be shown in
+    // now.
     void fitText();
     // The width that QLineEdit draws the text in.
     int textRoom() const;
+    // The largest font, from the given one down to kSmallestPixelSize, in
+    // which `text` fits within `room` pixels; none when even the smallest is
+    // too wide.
+    std::optional<QFont> fittingFont(const QString& text, int room) const;
 
     QString m_mask;
     QFont m_givenFont;
+    QString m_shown;
     bool m_fitting = false;
     bool m_typing = false; // a key press is being handled
 };
