@@ -1,13 +1,21 @@
 #include "shell/preferences.h"
 
+#include "shell/kieliversiot.h"
 #include "shell/numbers.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStringList>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace preferencefile {
@@ -117,6 +125,63 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+QByteArray nativePath(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// Why something that is not a regular file is not taken for the preference
+// file.
+QString notARegularFile(mode_t mode)
+{
+    const char* what = S_ISFIFO(mode) ? "a named pipe"
+        : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
+        : S_ISDIR(mode) ? "a folder"
+        : S_ISSOCK(mode) ? "a socket"
+                         : "not a regular file";
+    return QStringLiteral("it is %1, not a regular file").arg(QLatin1String(what));
+}
+
+// What stands at `path` (a link followed): a regular file (true), nothing
+// (false, `why` empty), or something that is no preference file or cannot
+// be looked at (false, `why` says so).
+bool isRegularFile(const QString& path, QString& why)
+{
+    why.clear();
+    struct stat st{};
+    if (::stat(nativePath(path).constData(), &st) != 0) {
+        if (errno != ENOENT)
+            why = systemError();
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        why = notARegularFile(st.st_mode);
+        return false;
+    }
+    return true;
+}
+
+// Opens `path` (O_RDONLY or O_RDWR) only when it is a regular file. The
+// open itself does not wait, should a named pipe have taken the file's
+// place since it was looked at; what was opened is looked at again.
+int openRegularFile(const QString& path, int access, QString& why)
+{
+    const int fd = ::open(nativePath(path).constData(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        why = systemError();
+        return -1;
+    }
+    struct stat st{};
+    const bool looked = ::fstat(fd, &st) == 0;
+    if (!looked || !S_ISREG(st.st_mode)) {
+        why = looked ? notARegularFile(st.st_mode) : systemError();
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 // Writes all of `content` to `file` and waits until it is on the disk. Qt
 // keeps a small write in its buffer and reports success, so only the flush
 // and the sync tell whether the bytes really went out (a full disk, a file
@@ -140,68 +205,191 @@ bool writeThrough(QFileDevice& file, const QByteArray& content, QString* error)
 
 // Overwrites the file where it stands, for a folder that allows no new file
 // beside it. On failure the previous bytes are written back and `error` says why.
-bool saveInPlace(const QString& path, const QByteArray& content, QString* error)
+bool saveInPlace(const QString& path, const QByteArray& content, QString& error)
 {
-    QFile file(path);
+    const int fd = openRegularFile(path, O_RDWR, error);
+    QFile file;
     // Unbuffered: what fails to go out is not kept back to fail again when
     // the previous bytes are written back.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        setError(error, file.errorString());
+    if (fd < 0 || !file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0) {
+            error = file.errorString();
+            ::close(fd);
+        }
         return false;
     }
     const QByteArray previous = file.readAll();
-    if (file.seek(0) && writeThrough(file, content, error) && file.resize(content.size()))
+    if (file.seek(0) && writeThrough(file, content, &error) && file.resize(content.size()))
         return true;
-    if (error->isEmpty())
-        *error = file.errorString();
+    if (error.isEmpty())
+        error = file.errorString();
     const bool restored = file.seek(0) && writeThrough(file, previous, nullptr) && file.resize(previous.size());
     if (!restored)
-        *error += QStringLiteral(" (the previous content could not be put back)");
+        error += QStringLiteral(" (the previous content could not be put back)");
     return false;
 }
 
-} // namespace
-
-bool save(const QString& path, const QByteArray& content, QString* error)
+// Makes the folder that is to hold the file, and any folder above it.
+bool makeFolder(const QString& folder, QString& why)
 {
-    if (error)
-        error->clear();
+    std::error_code failure;
+    std::filesystem::create_directories(std::filesystem::path(nativePath(folder).toStdString()), failure);
+    if (!failure)
+        return true;
+    why = QStringLiteral("the folder %1 could not be created: %2")
+              .arg(folder, QString::fromLocal8Bit(failure.message().c_str()));
+    return false;
+}
+
+// The lock that a save holds from start to end, so that instances saving at
+// the same moment write one after the other. It is a lock file beside the
+// preference file; where the folder takes no new file, the preference file
+// itself is locked (then it can only be written in place, and no instance
+// can put another file in its place).
+class SaveLock {
+public:
+    explicit SaveLock(const QString& path)
+        : m_path(path)
+        , m_lockFile(path + QStringLiteral(".lock"))
+    {
+    }
+    ~SaveLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+
+    bool take(std::chrono::milliseconds wait, QString& why)
+    {
+        const QString held = QStringLiteral("another instance of the program is saving it (it stayed locked "
+                                            "for %1 ms)")
+                                 .arg(wait.count());
+        if (m_lockFile.tryLock(int(wait.count())))
+            return true;
+        if (m_lockFile.error() == QLockFile::LockFailedError) {
+            why = held;
+            return false;
+        }
+        // No lock file here. A file to write in place is locked itself;
+        // with none, nothing can be written, and the save says why.
+        QString ignored;
+        m_fd = openRegularFile(m_path, O_RDWR, ignored);
+        if (m_fd < 0)
+            m_fd = openRegularFile(m_path, O_RDONLY, ignored);
+        if (m_fd < 0)
+            return true;
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                why = QStringLiteral("it could not be locked: ") + systemError();
+                return false;
+            }
+            if (std::chrono::steady_clock::now() >= deadline) {
+                why = held;
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
+private:
+    QString m_path;
+    QLockFile m_lockFile;
+    int m_fd = -1;
+};
+
+bool saveLocked(const QString& path, const QByteArray& content, QString& why)
+{
+    // Only a regular file is replaced: a device or a named pipe that the
+    // name stands for, or links to, is left as it is.
+    if (!isRegularFile(path, why) && !why.isEmpty()) {
+        why += QStringLiteral("; it was left as it is");
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        QString why = file.errorString();
+        why = file.errorString();
         // No temporary file beside it: a preference file that is already
         // there is overwritten in place rather than left as it was.
         if (QFileInfo(path).isFile()) {
             QString inPlace;
-            if (saveInPlace(path, content, &inPlace))
+            if (saveInPlace(path, content, inPlace))
                 return true;
             why += QStringLiteral("; writing in place: ") + inPlace;
         }
-        setError(error, why);
         return false;
     }
-    if (!writeThrough(file, content, error)) {
+    if (!writeThrough(file, content, &why)) {
         file.cancelWriting();
         return false;
     }
+    // Nothing but a regular file may have taken its place meanwhile.
+    if (!isRegularFile(path, why) && !why.isEmpty()) {
+        file.cancelWriting();
+        why += QStringLiteral("; it was left as it is");
+        return false;
+    }
     if (!file.commit()) {
-        setError(error, file.errorString());
+        why = file.errorString();
         return false;
     }
     return true;
 }
 
+} // namespace
+
+bool save(const QString& path, const QByteArray& content, QString* error, std::chrono::milliseconds lockWait)
+{
+    QString why;
+    bool saved = makeFolder(QFileInfo(path).absolutePath(), why);
+    if (saved) {
+        SaveLock lock(path);
+        saved = lock.take(lockWait, why) && saveLocked(path, content, why);
+    }
+    setError(error, saved ? QString() : why);
+    return saved;
+}
+
 std::optional<QByteArray> load(const QString& path, QString* error)
 {
-    QFile file(path);
-    if (!file.exists())
-        return std::nullopt;
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    QString why;
+    setError(error, QString());
+    // Looked at before it is opened: a named pipe would hold the start until
+    // something wrote to it, and opening a device may do things of its own.
+    if (!isRegularFile(path, why)) {
+        setError(error, why);
         return std::nullopt;
     }
-    return file.readAll();
+    const int fd = openRegularFile(path, O_RDONLY, why);
+    if (fd < 0) {
+        setError(error, why);
+        return std::nullopt;
+    }
+    QByteArray content;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            content.append(buffer, n);
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            setError(error, systemError());
+            ::close(fd);
+            return std::nullopt;
+        }
+    }
+    ::close(fd);
+    return content;
+}
+
+QString kAsetuksetTallentamatta(const QString& language)
+{
+    return localized::lookup("preferencefile", "kAsetuksetTallentamatta",
+        "The settings of this run were not saved to \"%1\": %2.", language);
 }
 
 } // namespace preferencefile

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -62,17 +63,34 @@ QString customSizesLine(const QString& customSizesText);
 void read(const QByteArray& content, AppSettings& settings,
     const std::function<void(const QString& key, const QString& line)>& otherLine = {});
 
+// How long a save waits for another instance's save to end.
+inline constexpr std::chrono::milliseconds kLockWait{5000};
+
 // Replaces the file at `path` with `content` in one step: the new content is
 // written to a temporary file beside it, flushed and synced, and only then
 // put in its place, so a failed write (a full disk, a file size limit) leaves
 // the previous file byte for byte. When the folder allows no temporary file
 // but the file itself can be written, it is overwritten in place, and the
-// previous bytes are written back if that fails. On failure returns false
-// and says why.
-bool save(const QString& path, const QByteArray& content, QString* error);
+// previous bytes are written back if that fails. A missing folder is made
+// first.
+// Only a regular file is replaced or overwritten: when `path` is (or links
+// to) anything else, a device or a named pipe, it is left as it is and the
+// save fails.
+// The whole save holds a lock, so that instances quitting at the same moment
+// write one after the other: "PlexivaPref.lock" beside the file, or, where
+// the folder allows no new file, a lock on the file itself. A lock not had
+// within `lockWait` fails the save.
+// On failure returns false and says why.
+bool save(const QString& path, const QByteArray& content, QString* error,
+    std::chrono::milliseconds lockWait = kLockWait);
 
 // The file's content, or nothing when there is no file at `path` or it
-// cannot be read (then `error` says why).
+// cannot be read (then `error` says why). Only a regular file is opened: a
+// named pipe, a device or a folder of that name is reported, not read.
 std::optional<QByteArray> load(const QString& path, QString* error);
+
+// The message shown when the settings of a run could not be saved: %1 the
+// file, %2 the cause.
+QString kAsetuksetTallentamatta(const QString& language = QString());
 
 } // namespace preferencefile

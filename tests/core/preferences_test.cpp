@@ -4,11 +4,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QLockFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -255,9 +264,16 @@ QByteArray realisticFile(std::int64_t windowTop)
         preferencefile::WindowLines{4, QStringLiteral(u"1&3&4.5&0\u00a70&0&0&0\u00a71&5&0&2")});
 }
 
+// A regular file's content, read without the reader under test.
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
+}
+
 QStringList entriesOf(const QString& folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 TEST(PreferenceFile, AWriteCutShortLeavesTheOldFileByteForByteAndSaysWhy)
@@ -291,9 +307,88 @@ TEST(PreferenceFile, AWriteCutShortLeavesTheOldFileByteForByteAndSaysWhy)
     EXPECT_FALSE(error.isEmpty());
 }
 
+// A piece of a test run in a child process: with other rights than the
+// test's own (the superuser passes every permission check, so ordinary
+// users' cases run as the user nobody), or where a fault would hang the test
+// (the child is ended by SIGALRM after 20 s).
+constexpr uid_t kNobody = 65534;
+
+struct Child {
+    pid_t pid = -1;
+    int output = -1;
+};
+
+// What the child said back, and whether it ended normally and in time.
+struct ChildResult {
+    bool finished = false;
+    QByteArray said;
+};
+
+// Starts `body` (which returns what the child says back) in a child process.
+// With a `start` pipe, the child waits until its writing end is closed, so
+// that several children can be let go at the same moment.
+template <class Body>
+Child startChild(Body body, bool asNobody, const int* start = nullptr)
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        return {};
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(ends[0]);
+        alarm(20);
+        if (asNobody && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(77);
+        if (start) {
+            close(start[1]);
+            char c;
+            while (read(start[0], &c, 1) > 0) {
+            }
+        }
+        const QByteArray said = body();
+        for (qsizetype done = 0; done < said.size();) {
+            const ssize_t n = write(ends[1], said.constData() + done, size_t(said.size() - done));
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        _exit(0);
+    }
+    close(ends[1]);
+    return {pid, ends[0]};
+}
+
+ChildResult finish(const Child& child)
+{
+    ChildResult result;
+    char buffer[4096];
+    for (ssize_t n; (n = read(child.output, buffer, sizeof buffer)) > 0;)
+        result.said.append(buffer, n);
+    close(child.output);
+    int status = 0;
+    waitpid(child.pid, &status, 0);
+    result.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return result;
+}
+
+template <class Body>
+ChildResult inChild(Body body, bool asNobody = false)
+{
+    return finish(startChild(body, asNobody));
+}
+
+// A save's outcome as a child tells it: "saved", or "failed: " and why.
+QByteArray saveAndSay(const QString& path, const QByteArray& content,
+    std::chrono::milliseconds lockWait = preferencefile::kLockWait)
+{
+    QString error;
+    if (preferencefile::save(path, content, &error, lockWait))
+        return error.isEmpty() ? "saved" : "saved, yet with an error: " + error.toUtf8();
+    return "failed: " + error.toUtf8();
+}
+
 // A configuration folder that allows no new file while the preference file
-// in it is writable. Permission bits do not hold back the superuser, so the
-// saves run in a child process under an unprivileged user.
+// in it is writable. The saves run in child processes as the user nobody.
 class ClosedFolder : public ::testing::Test {
 protected:
     void SetUp() override
@@ -316,25 +411,20 @@ protected:
 
     QString path() const { return QDir(m_folder).filePath("PlexivaPref"); }
 
-    // Saves `content` from a child process that cannot add files to the
-    // folder, under the file-size limit `limit` (0: none). The child's exit
-    // status: 0 saved, 1 failed with a reason, 2 failed without one.
-    int saveWithoutNewFiles(const QByteArray& content, rlim_t limit)
+    // Saves `content` as a user who cannot add files to the folder, under
+    // the file-size limit `limit` (0: none); what the save said.
+    QByteArray saveWithoutNewFiles(const QByteArray& content, rlim_t limit = 0,
+        std::chrono::milliseconds lockWait = preferencefile::kLockWait)
     {
-        const pid_t child = fork();
-        if (child == 0) {
-            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
-                _exit(77);
-            if (QFile probe(QDir(m_folder).filePath("probe")); probe.open(QIODevice::WriteOnly))
-                _exit(78); // the folder lets new files in after all
-            QString error;
-            const bool ok = limit ? underFileSizeLimit(limit, [&] { return preferencefile::save(path(), content, &error); })
-                                  : preferencefile::save(path(), content, &error);
-            _exit(ok ? 0 : error.isEmpty() ? 2 : 1);
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const ChildResult result = inChild(
+            [&] {
+                if (QFile probe(QDir(m_folder).filePath("probe")); probe.open(QIODevice::WriteOnly))
+                    return QByteArray("the folder lets new files in after all");
+                return limit ? underFileSizeLimit(limit, [&] { return saveAndSay(path(), content, lockWait); })
+                             : saveAndSay(path(), content, lockWait);
+            },
+            true);
+        return result.finished ? result.said : "the child did not finish: " + result.said;
     }
 
     QTemporaryDir m_dir;
@@ -348,25 +438,268 @@ TEST_F(ClosedFolder, ThePreferenceFileIsWrittenInPlace)
         const char* label;
         QByteArray content;
         rlim_t limit;
-        int status;
-        bool takesNewContent;
+        bool saved;
     };
     const Case cases[] = {
-        {"a longer file", realisticFile(123456789), 0, 0, true},
-        {"a shorter file", realisticFile(1), 0, 0, true},
-        {"a write cut short puts the old bytes back", realisticFile(987654321), rlim_t(m_old.size() + 2), 1, false},
+        {"a longer file", realisticFile(123456789), 0, true},
+        {"a shorter file", realisticFile(1), 0, true},
+        {"a write cut short puts the old bytes back", realisticFile(987654321), rlim_t(m_old.size() + 2), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         QString error;
         const QByteArray before = *preferencefile::load(path(), &error);
-        const int status = saveWithoutNewFiles(c.content, c.limit);
-        if (status == 77 || status == 78)
-            GTEST_SKIP() << "no user here for whom the folder is closed";
-        EXPECT_EQ(status, c.status);
-        EXPECT_EQ(*preferencefile::load(path(), &error), c.takesNewContent ? c.content : before);
+        const QByteArray said = saveWithoutNewFiles(c.content, c.limit);
+        if (c.saved)
+            EXPECT_EQ(said, "saved");
+        else
+            EXPECT_TRUE(said.startsWith("failed: ") && said.size() > 8) << said.constData();
+        EXPECT_EQ(*preferencefile::load(path(), &error), c.saved ? c.content : before);
         EXPECT_EQ(entriesOf(m_folder), QStringList{"PlexivaPref"});
     }
+}
+
+// Saves that run at the same moment, as when two instances quit together,
+// both where the file is replaced and where it is written in place: each
+// round leaves exactly one writer's whole content, and every save succeeds.
+TEST_F(ClosedFolder, SavesAtTheSameMomentLeaveOneWritersWholeFile)
+{
+    QTemporaryDir open;
+    struct Case {
+        const char* label;
+        QString path;
+        bool asNobody;
+    };
+    const Case cases[] = {
+        {"replaced", QDir(open.path()).filePath("PlexivaPref"), false},
+        {"written in place", path(), true},
+    };
+    // Different lengths, so that a longer file cut by a shorter one's end,
+    // or a shorter one's start over a longer one, shows.
+    QList<QByteArray> contents;
+    for (int i = 0; i < 4; ++i)
+        contents << QByteArray((i + 1) * 100 * 1024, char('a' + i));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        for (int round = 0; round < 12; ++round) {
+            SCOPED_TRACE(round);
+            int start[2];
+            ASSERT_EQ(pipe(start), 0);
+            QList<Child> children;
+            for (const QByteArray& content : contents)
+                children << startChild([&] { return saveAndSay(c.path, content); }, c.asNobody, start);
+            close(start[0]);
+            close(start[1]); // all go
+            for (const Child& child : children) {
+                const ChildResult result = finish(child);
+                EXPECT_TRUE(result.finished);
+                EXPECT_EQ(result.said, "saved");
+            }
+            const QByteArray now = contentOf(c.path);
+            EXPECT_TRUE(contents.contains(now)) << now.size() << " bytes, starting with " << now.left(1).constData()
+                                                << " and ending with " << now.right(1).constData();
+        }
+        EXPECT_EQ(entriesOf(QFileInfo(c.path).path()), QStringList{"PlexivaPref"});
+    }
+}
+
+// A save that cannot have the lock in time, because another instance holds
+// it, fails and leaves the file as it is.
+TEST_F(ClosedFolder, ASaveThatCannotHaveTheLockFailsAndLeavesTheFile)
+{
+    using namespace std::chrono_literals;
+    QString error;
+    // Where the folder takes new files: the lock file beside it.
+    QTemporaryDir open;
+    const QString replaced = QDir(open.path()).filePath("PlexivaPref");
+    ASSERT_TRUE(preferencefile::save(replaced, m_old, &error));
+    {
+        QLockFile other(replaced + ".lock");
+        ASSERT_TRUE(other.tryLock(0));
+        const QByteArray said = saveAndSay(replaced, realisticFile(5), 300ms);
+        EXPECT_TRUE(said.startsWith("failed: ") && said.size() > 8) << said.constData();
+        EXPECT_EQ(*preferencefile::load(replaced, &error), m_old);
+    }
+    EXPECT_EQ(saveAndSay(replaced, realisticFile(5)), "saved");
+
+    // Where it does not: the lock on the file itself.
+    const int held = ::open(QFile::encodeName(path()).constData(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const QByteArray said = saveWithoutNewFiles(realisticFile(5), 0, 300ms);
+    EXPECT_TRUE(said.startsWith("failed: ") && said.size() > 8) << said.constData();
+    EXPECT_EQ(*preferencefile::load(path(), &error), m_old);
+    close(held);
+    EXPECT_EQ(saveWithoutNewFiles(realisticFile(5)), "saved");
+}
+
+// What stands at a path, as a word.
+QString kindOf(const QString& path)
+{
+    struct stat st{};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return "nothing";
+    switch (st.st_mode & S_IFMT) {
+    case S_IFREG: return "file";
+    case S_IFLNK: return "link to " + QFileInfo(path).symLinkTarget();
+    case S_IFIFO: return "pipe";
+    case S_IFCHR: return "device";
+    case S_IFDIR: return "folder";
+    default: return "other";
+    }
+}
+
+// A folder with the odd things that a preference file's name may stand for.
+class OddFiles : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    QString at(const char* name) const { return QDir(m_dir.path()).filePath(name); }
+    // A character device like /dev/null, of the test's own (only the
+    // superuser may make one); false when it cannot be made here.
+    bool makeDevice(const QString& path) const
+    {
+        return mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    }
+    // Empties the folder for the next case.
+    void clear() const
+    {
+        for (const QString& name : entriesOf(m_dir.path())) {
+            const QString path = QDir(m_dir.path()).filePath(name);
+            if (kindOf(path) == "folder")
+                QDir(path).removeRecursively();
+            else
+                ::unlink(QFile::encodeName(path).constData());
+        }
+    }
+    void makePipe(const QString& path) const { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0666), 0); }
+    void link(const QString& target, const QString& path) const
+    {
+        ASSERT_TRUE(QFile::link(target, path));
+    }
+
+    QTemporaryDir m_dir;
+};
+
+TEST_F(OddFiles, OnlyARegularFileIsReadAndNothingElseHangsTheStart)
+{
+    const QString path = at("PlexivaPref");
+    struct Case {
+        const char* label;
+        std::function<bool()> make; // false: cannot be made here
+        const char* said;           // what the reader tells, from the start
+    };
+    const Case cases[] = {
+        {"a named pipe", [&] { makePipe(path); return true; }, "error: "},
+        {"a link to a named pipe", [&] { makePipe(at("pipe")); link(at("pipe"), path); return true; }, "error: "},
+        {"a link to a device", [&] { link(at("device"), path); return makeDevice(at("device")); }, "error: "},
+        {"a folder", [&] { return QDir().mkpath(path); }, "error: "},
+        {"a link to itself", [&] { link(path, path); return true; }, "error: "},
+        {"a link to a file", [&] {
+             QFile f(at("file"));
+             link(at("file"), path);
+             return f.open(QIODevice::WriteOnly) && f.write("nimitykset\t2") > 0;
+         }, "read: nimitykset\t2"},
+        {"no file", [&] { return true; }, "nothing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        clear();
+        if (!c.make()) {
+            std::printf("  (%s cannot be made here)\n", c.label);
+            continue;
+        }
+        const ChildResult result = inChild([&] {
+            QString error;
+            const std::optional<QByteArray> content = preferencefile::load(path, &error);
+            if (content)
+                return "read: " + *content;
+            return error.isEmpty() ? QByteArray("nothing") : "error: " + error.toUtf8();
+        });
+        ASSERT_TRUE(result.finished) << "the reader hung or failed";
+        EXPECT_TRUE(result.said.startsWith(c.said)) << result.said.constData();
+        EXPECT_NE(result.said, "error: ");
+    }
+}
+
+TEST_F(OddFiles, OnlyARegularFileIsReplacedOrWrittenAndAnythingElseIsLeftAsItIs)
+{
+    const QString path = at("PlexivaPref");
+    struct Case {
+        const char* label;
+        std::function<bool()> make;
+        QString target; // what the link points to, if a link
+        const char* targetKind;
+    };
+    const Case cases[] = {
+        {"a named pipe", [&] { makePipe(path); return true; }, "", "pipe"},
+        {"a link to a named pipe", [&] { makePipe(at("pipe")); link(at("pipe"), path); return true; }, at("pipe"),
+            "pipe"},
+        {"a link to a device", [&] { link(at("device"), path); return makeDevice(at("device")); }, at("device"),
+            "device"},
+        {"a link to a file", [&] {
+             QFile f(at("file"));
+             link(at("file"), path);
+             return f.open(QIODevice::WriteOnly) && f.write("old") > 0;
+         }, at("file"), "file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        clear();
+        if (!c.make()) {
+            std::printf("  (%s cannot be made here)\n", c.label);
+            continue;
+        }
+        const bool regular = QByteArray(c.targetKind) == "file";
+        // In a child: were the pipe opened for writing, it would wait for a reader.
+        const ChildResult result = inChild([&] { return saveAndSay(path, "new"); });
+        ASSERT_TRUE(result.finished) << "the save hung or failed";
+        if (regular) {
+            EXPECT_EQ(result.said, "saved");
+        } else {
+            EXPECT_TRUE(result.said.startsWith("failed: ") && result.said.size() > 8) << result.said.constData();
+        }
+        EXPECT_EQ(kindOf(path), c.target.isEmpty() ? QString(c.targetKind) : "link to " + c.target);
+        if (!c.target.isEmpty())
+            EXPECT_EQ(kindOf(c.target), c.targetKind);
+        if (regular)
+            EXPECT_EQ(contentOf(path), "new");
+        EXPECT_FALSE(entriesOf(m_dir.path()).join(' ').contains("PlexivaPref.")) << entriesOf(m_dir.path()).join(' ').toStdString();
+    }
+}
+
+// A configuration folder that is not there yet is made; one that cannot be
+// made is reported as such, with its own cause.
+TEST(PreferenceFile, AMissingFolderIsMadeOrReportedWithItsOwnCause)
+{
+    QTemporaryDir dir;
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+            | QFile::ExeOther);
+    QFile blocker(QDir(dir.path()).filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    const QString locked = QDir(dir.path()).filePath("locked");
+    ASSERT_TRUE(QDir().mkpath(locked));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    struct Case {
+        const char* label;
+        QString path;
+        bool asNobody;
+        QByteArray said;
+    };
+    const Case cases[] = {
+        {"made", dir.path() + "/new/config/PlexivaPref", false, "saved"},
+        {"a file in the way", dir.path() + "/file/config/PlexivaPref", false,
+            "failed: the folder " + QFile::encodeName(dir.path()) + "/file/config could not be created: Not a directory"},
+        {"no right to make it", locked + "/config/PlexivaPref", true,
+            "failed: the folder " + QFile::encodeName(locked) + "/config could not be created: Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ChildResult result = inChild([&] { return saveAndSay(c.path, "x"); }, c.asNobody);
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.said, c.said);
+    }
+    EXPECT_EQ(contentOf(dir.path() + "/new/config/PlexivaPref"), "x");
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST(Numbers, LenientReading)

@@ -2,11 +2,22 @@
 #include "shell/ui/app.h"
 #include "uitestsupport.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -135,28 +146,294 @@ QByteArray standardErrorOf(Body body)
     return said;
 }
 
-TEST_F(AppRun, AQuitThatCannotWriteThePreferencesKeepsTheOldFileAndSaysSo)
+const QByteArray kStoredFile
+    = QStringLiteral(u"ZQ\u2211\u25CA.v0\nikkunanpaikat\t120\t40\nmitattuumina\t1\nnimitykset\t2\nomatmitat\t90&50&Card&3.5&2")
+          .toUtf8();
+
+// The message a lost save shows, up to its cause.
+QString lostSaveMessage(const QString& path)
 {
-    prefs.write(QStringLiteral(u"ZQ\u2211\u25CA.v0\nikkunanpaikat\t120\t40\nmitattuumina\t1\nnimitykset\t2").toUtf8());
-    const QByteArray old = prefs.read();
-    start();
-    App().omatArkkimitatLisaaTietue("500", "700", "Poster", "19.7", "27.6");
+    return QStringLiteral("The settings of this run were not saved to \"%1\": ").arg(path);
+}
+
+TEST_F(AppRun, AQuitThatCannotWriteThePreferencesKeepsTheOldFileAndSaysSoOnScreen)
+{
+    struct Case {
+        const char* label;
+        QString folder;    // the configuration folder
+        rlim_t limit;      // the file-size limit during the quit
+        const char* cause; // part of what the user is told
+    };
+    const QString home = QFileInfo(prefs.filePath()).path();
+    const Case cases[] = {
+        {"a full disk", home, 32, ""},
+        {"a folder that cannot be made", home + "/PlexivaPref/config", RLIM_INFINITY,
+            "could not be created: Not a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        App().setPreferenceDirectory(home);
+        prefs.write(kStoredFile);
+        start();
+        App().setPreferenceDirectory(c.folder);
+        App().omatArkkimitatLisaaTietue("500", "700", "Poster", "19.7", "27.6");
+        App().puoltennimet = 1;
+        uitest::RecordingDesktop desktop;
+
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = std::min(c.limit, saved.rlim_max);
+        setrlimit(RLIMIT_FSIZE, &small);
+        const QByteArray said = standardErrorOf([] { quit(); });
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+
+        EXPECT_EQ(App().preferenceWrites(), 1);
+        App().setPreferenceDirectory(home);
+        EXPECT_EQ(prefs.read(), kStoredFile);
+        const QString path = QDir(c.folder).filePath("PlexivaPref");
+        const QByteArray line = "Plexiva: could not write " + path.toUtf8() + ": ";
+        ASSERT_TRUE(said.startsWith(line)) << said.constData();
+        const QString cause = QString::fromUtf8(said.mid(line.size()).trimmed());
+        EXPECT_TRUE(cause.contains(c.cause)) << said.constData();
+        EXPECT_EQ(desktop.messages, QStringList{lostSaveMessage(path) + cause + "."});
+    }
+}
+
+// --- Starts and quits in a child process --------------------------------------------
+//
+// Where a start could hang, the quit needs an ordinary user's permissions, or
+// the program must meet a file-size limit with the signal's default
+// disposition, the test program is started again, running only the same
+// test, which then starts the program, changes its settings and quits (see
+// startAndQuitHere), telling the messages shown on its standard output.
+
+constexpr const char* kChildFolder = "PLEXIVA_TEST_START_AND_QUIT_IN";
+constexpr uid_t kNobody = 65534;
+
+bool isTheChild()
+{
+    return qEnvironmentVariableIsSet(kChildFolder);
+}
+
+void startAndQuitHere()
+{
+    uitest::RecordingDesktop desktop;
+    App().setPreferenceDirectory(qEnvironmentVariable(kChildFolder));
+    uitest::startRun();
     App().puoltennimet = 1;
+    App().omatArkkimitatLisaaTietue("500", "700", "Poster", "19.7", "27.6");
+    uitest::quitRun();
+    for (const QString& message : desktop.messages)
+        std::printf("message: %s\n", qPrintable(message));
+    std::fflush(stdout);
+}
 
-    // The disk fills up after 32 bytes of the new file.
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 32;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const QByteArray said = standardErrorOf([] { quit(); });
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+struct ChildRun {
+    bool asNobody = false;
+    rlim_t fileSizeLimit = RLIM_INFINITY;
+};
 
-    EXPECT_EQ(App().preferenceWrites(), 1);
-    EXPECT_EQ(prefs.read(), old);
-    EXPECT_TRUE(said.startsWith("Plexiva: could not write " + prefs.filePath().toUtf8() + ": ")) << said.constData();
+struct ChildOutcome {
+    QString ended; // "exit N", "signal N" or "hung"
+    QByteArray output;
+};
+
+// Runs the current test again in a child process, with the configuration
+// folder `folder`, SIGXFSZ at its default disposition, and the user and the
+// file-size limit of `how`. A child that takes longer than a minute is ended.
+ChildOutcome startAndQuitInAChild(const QString& folder, ChildRun how)
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
+    const QByteArray filter = QByteArray("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+    const QByteArray setting = QByteArray(kChildFolder) + "=" + QFile::encodeName(folder);
+    char* const arguments[] = {const_cast<char*>(program.constData()), const_cast<char*>(filter.constData()), nullptr};
+    std::vector<char*> environment;
+    for (char** e = environ; *e; ++e)
+        environment.push_back(*e);
+    environment.push_back(const_cast<char*>(setting.constData()));
+    environment.push_back(nullptr);
+
+    int ends[2];
+    if (pipe(ends) != 0)
+        return {"no pipe", {}};
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(ends[1], STDOUT_FILENO);
+        dup2(ends[1], STDERR_FILENO);
+        close(ends[0]);
+        close(ends[1]);
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = std::min(how.fileSizeLimit, limit.rlim_max);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        if (how.asNobody && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(77);
+        execve(program.constData(), arguments, environment.data());
+        _exit(127);
+    }
+    close(ends[1]);
+    ChildOutcome outcome;
+    const QDeadlineTimer deadline(60000);
+    pollfd output{ends[0], POLLIN, 0};
+    for (;;) {
+        if (poll(&output, 1, int(std::max<qint64>(deadline.remainingTime(), 0))) <= 0) {
+            kill(child, SIGKILL);
+            outcome.ended = "hung";
+            break;
+        }
+        char buffer[4096];
+        const ssize_t n = read(ends[0], buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        outcome.output.append(buffer, n);
+    }
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (outcome.ended.isEmpty())
+        outcome.ended = WIFSIGNALED(status) ? QStringLiteral("signal %1").arg(WTERMSIG(status))
+                                            : QStringLiteral("exit %1").arg(WEXITSTATUS(status));
+    return outcome;
+}
+
+// What stands at a path, as a word.
+QString kindOf(const QString& path)
+{
+    struct stat st{};
+    if (lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return "nothing";
+    if (S_ISLNK(st.st_mode))
+        return "link to " + QFileInfo(path).symLinkTarget();
+    return S_ISREG(st.st_mode) ? "file" : S_ISFIFO(st.st_mode) ? "pipe" : S_ISCHR(st.st_mode) ? "device" : "other";
+}
+
+// A configuration folder of one test that an ordinary user may reach.
+class ChildFolder {
+public:
+    ChildFolder()
+    {
+        chmod(QFile::encodeName(m_dir.path()).constData(), 0755);
+        QDir().mkpath(folder());
+    }
+    ~ChildFolder() { chmod(QFile::encodeName(folder()).constData(), 0755); }
+    QString folder() const { return m_dir.path() + "/config"; }
+    QString file() const { return folder() + "/PlexivaPref"; }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A preference file that could not be read at the start is not written over
+// at quit, and the user is told.
+TEST_F(AppRun, AFileThatCouldNotBeReadIsLeftAsItIsAndTheUserIsTold)
+{
+    if (isTheChild())
+        return startAndQuitHere();
+    struct Case {
+        const char* label;
+        std::function<bool(const ChildFolder&)> make; // false: cannot be made here
+        bool asNobody;
+        const char* cause;
+        QString kind;
+    };
+    const auto writeFile = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(kStoredFile) == kStoredFile.size();
+    };
+    const Case cases[] = {
+        {"a file its user may write but not read",
+            [&](const ChildFolder& f) {
+                // The folder and the file are the user's, so only the file's
+                // mode keeps the file from being replaced.
+                const auto owned = [](const QString& path) {
+                    return geteuid() != 0 || chown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0;
+                };
+                return writeFile(f.file()) && owned(f.folder()) && owned(f.file())
+                    && chmod(QFile::encodeName(f.file()).constData(), 0200) == 0;
+            },
+            true, "Permission denied", "file"},
+        {"a named pipe",
+            [](const ChildFolder& f) { return mkfifo(QFile::encodeName(f.file()).constData(), 0666) == 0; }, false,
+            "a named pipe", "pipe"},
+        {"a link to a device",
+            [](const ChildFolder& f) {
+                const QByteArray device = QFile::encodeName(f.folder() + "/null");
+                return mknod(device.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0
+                    && symlink(device.constData(), QFile::encodeName(f.file()).constData()) == 0;
+            },
+            false, "a device", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ChildFolder home;
+        if (!c.make(home)) {
+            std::printf("  (%s cannot be made here)\n", c.label);
+            continue;
+        }
+        const QString kind = c.kind.isEmpty() ? "link to " + home.folder() + "/null" : c.kind;
+        ASSERT_EQ(kindOf(home.file()), kind);
+        const ChildOutcome outcome = startAndQuitInAChild(home.folder(), {c.asNobody});
+        EXPECT_EQ(outcome.ended, "exit 0") << outcome.output.constData();
+        EXPECT_EQ(kindOf(home.file()), kind);
+        if (c.kind == "file") {
+            chmod(QFile::encodeName(home.file()).constData(), 0600);
+            QFile f(home.file());
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), kStoredFile);
+        } else if (c.kind.isEmpty()) {
+            EXPECT_EQ(kindOf(home.folder() + "/null"), "device");
+        }
+        EXPECT_TRUE(outcome.output.contains("Plexiva: could not read " + QFile::encodeName(home.file()) + ": "))
+            << outcome.output.constData();
+        const QByteArray told = "message: " + lostSaveMessage(home.file()).toUtf8() + "it could not be read at the start (";
+        ASSERT_TRUE(outcome.output.contains(told)) << outcome.output.constData();
+        EXPECT_TRUE(outcome.output.mid(outcome.output.indexOf(told)).split('\n').value(0).contains(c.cause))
+            << outcome.output.constData();
+    }
+}
+
+// A file-size limit makes the quit's save fail, which keeps the old file and
+// says so, and the program ends normally, on both ways of saving.
+TEST_F(AppRun, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram)
+{
+    if (isTheChild())
+        return startAndQuitHere();
+    struct Case {
+        const char* label;
+        bool folderTakesNewFiles;
+        rlim_t limit;
+    };
+    const Case cases[] = {
+        {"the file replaced", true, 32},
+        {"the file written in place", false, rlim_t(kStoredFile.size() + 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ChildFolder home;
+        QFile f(home.file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(kStoredFile), kStoredFile.size());
+        f.close();
+        // The user may write the file; only the folder's owner may add to it.
+        chmod(QFile::encodeName(home.file()).constData(), 0666);
+        chmod(QFile::encodeName(home.folder()).constData(), c.folderTakesNewFiles ? 0777 : 0555);
+        const ChildOutcome outcome = startAndQuitInAChild(home.folder(), {true, c.limit});
+        EXPECT_EQ(outcome.ended, "exit 0") << outcome.output.constData();
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), kStoredFile);
+        f.close();
+        EXPECT_EQ(QDir(home.folder()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"PlexivaPref"});
+        EXPECT_TRUE(outcome.output.contains("Plexiva: could not write " + QFile::encodeName(home.file()) + ": "))
+            << outcome.output.constData();
+        EXPECT_TRUE(outcome.output.contains("message: " + lostSaveMessage(home.file()).toUtf8()))
+            << outcome.output.constData();
+    }
 }
 
 } // namespace

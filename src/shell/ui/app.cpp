@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QStandardPaths>
 #include <QUrl>
+#include <csignal>
 #include <cstdio>
 #include <utility>
 
@@ -24,6 +25,10 @@ app::app(int& argc, char** argv)
     setApplicationName(QStringLiteral("Plexiva"));
     setApplicationVersion(QString::fromLatin1(version.shortText));
     connect(this, &QCoreApplication::aboutToQuit, this, &app::Event_Close);
+    // A write past the file-size limit (ulimit -f) fails with an error that
+    // the preference save handles (the old file kept, the user told), instead
+    // of the signal ending the program in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 app::~app() = default;
@@ -222,9 +227,12 @@ void app::luepreferenssit()
     QString error;
     const auto content = preferencefile::load(preferenceFilePath(), &error);
     if (!content) {
-        if (!error.isEmpty())
+        if (!error.isEmpty()) {
             std::fprintf(stderr, "Plexiva: could not read %s: %s\n", qPrintable(preferenceFilePath()),
                 qPrintable(error));
+            // What could not be read is not written over at quit.
+            m_unreadPreferences = error;
+        }
         return;
     }
     preferencefile::read(*content, *this, [this](const QString& key, const QString& line) {
@@ -277,13 +285,19 @@ QString app::takeSavedTabRecords()
 void app::writePreferences(const std::optional<preferencefile::WindowLines>& window)
 {
     const QString path = preferenceFilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
     const QByteArray content = preferencefile::write(
         *this, {preferencefile::customSizesLine(taulustringina(QStringLiteral("omatarkkimitat")))}, window);
     QString error;
     ++m_preferenceWrites;
-    if (!preferencefile::save(path, content, &error))
-        std::fprintf(stderr, "Plexiva: could not write %s: %s\n", qPrintable(path), qPrintable(error));
+    if (!m_unreadPreferences.isEmpty())
+        error = QStringLiteral("it could not be read at the start (%1), so it was left as it is")
+                    .arg(m_unreadPreferences);
+    else if (preferencefile::save(path, content, &error))
+        return;
+    // A lost save is said on screen too: a program started from the
+    // desktop's menu has nobody reading its standard error.
+    std::fprintf(stderr, "Plexiva: could not write %s: %s\n", qPrintable(path), qPrintable(error));
+    desktop().message(nullptr, preferencefile::kAsetuksetTallentamatta().arg(QDir::toNativeSeparators(path), error));
 }
 
 void app::registerWindow(QWidget* window)
@@ -329,4 +343,5 @@ void app::resetForNewRun()
     m_savedTabRecords.clear();
     m_keptWindowLines.reset();
     m_quitting = false;
+    m_unreadPreferences.clear();
 }

@@ -103,7 +103,10 @@ public:
 
     QString totuusarvonumerona(bool value) const { return preferencefile::totuusarvonumerona(value); }
 
-    // The preference file. At quit it is written with the model page and
+    // The preference file. A file that is there but could not be read at
+    // the start is not written over; the quit then tells why the settings
+    // were not saved, on screen and on standard error, as it does when a
+    // save fails. At quit it is written with the model page and
     // the per-model values of the first main window open when the quit began
     // (or, when the last main window was closed before, of the one that was
     // first as it closed); kirjoitapreferenssit(window) writes it with those
@@ -153,6 +156,7 @@ private:
     QString m_savedTabRecords;
     std::optional<preferencefile::WindowLines> m_keptWindowLines;
     bool m_quitting = false;
+    QString m_unreadPreferences; // why the file could not be read at the start
 
     void writePreferences(const std::optional<preferencefile::WindowLines>& window);
 };
