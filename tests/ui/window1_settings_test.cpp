@@ -112,11 +112,13 @@ TEST_F(MainWindowSettings, AListReadFromOneWindowRestoresAnother)
     from->sivumaara8()->setListIndex(7);
     from->margi(2)->setText(QStringLiteral("12.5"));
     from->karhe(3)->setText(QStringLiteral("3"));
+    // A decimal comma typed by the user is written with a point.
+    from->karhe(4)->setText(QStringLiteral("2,5"));
     from->Sidontasisakkain_16()->setValue(true);
     from->sivumaara16()->setListIndex(39);
     const QString list = from->luePagePanelkohtaiset();
     EXPECT_EQ(list,
-        QStringList({"1&0&0&0", "0&7&0&0", "0&0&12.5&0", "0&0&0&3", "1&39&0&0"}).join(kSection));
+        QStringList({"1&0&0&0", "0&7&0&0", "0&0&12.5&0", "0&0&0&3", "1&39&0&2.5"}).join(kSection));
 
     auto* to = new Window1;
     to->sijoitaPagePanekohtaiset(list);

@@ -243,8 +243,8 @@ QString Window1::luePagePanelkohtaiset()
     for (int t = 0; t < 5; ++t) {
         const bool perfectBound = modelpage::perfectBoundRadio(*this, t)->value();
         records << QStringList{perfectBound ? QStringLiteral("0") : QStringLiteral("1"),
-                       numbers::integerText(modelpage::pageCountPopup(*this, t)->listIndex()), margi(t)->text(),
-                       karhe(t)->text()}
+                       numbers::integerText(modelpage::pageCountPopup(*this, t)->listIndex()),
+                       numbers::withDecimalPoint(margi(t)->text()), numbers::withDecimalPoint(karhe(t)->text())}
                        .join(QLatin1Char('&'));
     }
     return records.join(kRecordSeparator);
