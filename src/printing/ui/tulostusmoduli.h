@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/ui/pictures.h"
+
 #include <QString>
 #include <functional>
 
@@ -32,6 +34,10 @@ void PkuustoistaTulostimelle(bool flag, Window1* window);        // 16 pages
 // confirmed. Returns false when the printer could not be printed to (begin,
 // a new page or the end failed); nothing is reported here.
 bool printModel(QPrinter& printer, Window1& window, int tab);
+
+// The diagram picture a printout draws under that name (the picture the
+// main windows show); none for a name of no picture.
+Picture pictureNamed(const QString& name);
 
 // The name of a model page's print job, in the print queue and as the PDF
 // file's default name: "Plexiva - 16 pages".
