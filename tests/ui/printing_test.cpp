@@ -11,15 +11,23 @@
 #include "shell/ui/pictures.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 #include <map>
 
 namespace {
@@ -793,6 +801,215 @@ TEST_F(Printing, AFileThatCannotBeWrittenIsReportedByName)
     ASSERT_EQ(desktop.messages.size(), 1);
     EXPECT_TRUE(desktop.messages[0].contains(path)) << desktop.messages[0].toStdString();
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// Runs `body` with the process's file-size limit at `bytes`, as a full disk
+// would stop a write, and SIGXFSZ ignored so the write fails instead.
+template <class Body>
+void underFileSizeLimit(rlim_t bytes, Body body)
+{
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &small);
+    body();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+}
+
+// Every file of a folder with its content.
+std::map<QString, QByteArray> contentOf(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        QFile file(QDir(folder).filePath(name));
+        files[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
+    return files;
+}
+
+// A print to a file that fails part-way leaves the folder as it was: no
+// file where there was none, the old file where there was one, and no
+// temporary file. A whole print replaces the old file.
+TEST_F(Printing, APrintToAFileIsPutInPlaceOnlyWhenWhole)
+{
+    Window1 w;
+    setUpPage(w, {4, false, 39, "1", 2}); // 40 sheets: far more than the limit below
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "over an existing file" : "with no file of that name");
+        QFile::remove(pdfPath());
+        if (existing) {
+            QFile old(pdfPath());
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("%PDF-1.4 the booklet printed last week");
+        }
+        const std::map<QString, QByteArray> before = contentOf(dir.path());
+        desktop.messages.clear();
+        underFileSizeLimit(16 * 1024, [&] { kPrinters[4](true, &w); });
+        EXPECT_EQ(contentOf(dir.path()), before);
+        ASSERT_EQ(desktop.messages.size(), 1);
+        EXPECT_TRUE(desktop.messages[0].contains(pdfPath())) << desktop.messages[0].toStdString();
+    }
+    // The old file, with permissions of its own, replaced by a whole print.
+    const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(pdfPath(), permissions));
+    desktop.messages.clear();
+    kPrinters[4](true, &w);
+    EXPECT_EQ(readPdf(pdfPath()).pageCount, 14);
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("print.pdf")});
+    EXPECT_EQ(QFile::permissions(pdfPath()) & QFile::Permissions(0x7077), permissions); // owner, group, others
+}
+
+// ---- The paper ---------------------------------------------------------------------------
+
+// The print dialog of these tests sends the print to a PDF file and, as Qt's
+// dialog does when it changes the destination, leaves that destination's own
+// paper (Letter) in the printer, though the user chose no paper there.
+bool toFileOnLetter(QPrinter& printer, const QString& path)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
+    return true;
+}
+
+bool sameSize(QSizeF printed, QSizeF points)
+{
+    return std::abs(printed.width() - points.width()) < 1 && std::abs(printed.height() - points.height()) < 1;
+}
+
+// The paper chosen in the page setup is the paper printed on, whatever
+// destination the print dialog chooses; a paper chosen in the print dialog
+// itself is printed on.
+TEST_F(Printing, ThePaperOfThePageSetupIsThePaperPrintedOn)
+{
+    Window1 w;
+    desktop.userChoosesPaper = false;
+    desktop.onPrintDialog = [this](QPrinter& printer) { return toFileOnLetter(printer, pdfPath()); };
+    struct Paper {
+        QPageSize::PageSizeId id;
+        QPageLayout::Orientation orientation;
+        QSizeF points;
+    };
+    const Paper papers[] = {{QPageSize::Letter, QPageLayout::Portrait, {612, 792}},
+        {QPageSize::Legal, QPageLayout::Portrait, {612, 1008}}, {QPageSize::Tabloid, QPageLayout::Portrait, {792, 1224}},
+        {QPageSize::Executive, QPageLayout::Portrait, {540, 720}}, {QPageSize::A4, QPageLayout::Portrait, {595, 842}},
+        {QPageSize::A3, QPageLayout::Portrait, {842, 1191}}, {QPageSize::Legal, QPageLayout::Landscape, {1008, 612}}};
+    for (const Paper& paper : papers) {
+        SCOPED_TRACE(QPageSize::name(paper.id).toStdString());
+        // Chosen at the run's first print, and in File > Page Setup.
+        for (const bool fromMenu : {false, true}) {
+            App().tulostinasetukset.clear();
+            desktop.onPageSetup = [&](QPrinter& printer) {
+                printer.setPageSize(QPageSize(paper.id));
+                printer.setPageOrientation(paper.orientation);
+                return true;
+            };
+            if (fromMenu)
+                w._FilePageSetUp_Action();
+            const PrintedPdf pdf = print(w, 0);
+            EXPECT_TRUE(sameSize(pdf.pageSize, paper.points)) << pdf.pageSize.width() << " x " << pdf.pageSize.height();
+        }
+    }
+
+    // A paper chosen in the print dialog's own printer properties.
+    desktop.userChoosesPaper = true;
+    desktop.onPrintDialog = [this](QPrinter& printer) {
+        toFileOnLetter(printer, pdfPath());
+        printer.setPageSize(QPageSize(QPageSize::A5));
+        return true;
+    };
+    EXPECT_TRUE(sameSize(print(w, 0).pageSize, QSizeF(420, 595)));
+    EXPECT_EQ(desktop.messages, QStringList());
+}
+
+// File > Page Setup... opens on the paper, orientation and margins kept for
+// the run, and OK without a change keeps them, even when the dialog shows a
+// printer's default paper instead (as Qt's does for some printers).
+TEST_F(Printing, ThePageSetupOpensOnTheKeptSetupAndOkWithoutAChangeKeepsIt)
+{
+    Window1 w;
+    const QPageLayout legal(QPageSize(QPageSize::Legal), QPageLayout::Landscape, QMarginsF(5, 6, 7, 8), QPageLayout::Millimeter);
+    desktop.onPageSetup = [&](QPrinter& printer) { return printer.setPageLayout(legal); };
+    w._FilePageSetUp_Action();
+
+    std::optional<QPageLayout> shown;
+    desktop.userChoosesPaper = false;
+    desktop.onPageSetup = [&](QPrinter& printer) {
+        shown = printer.pageLayout();
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        return true;
+    };
+    w._FilePageSetUp_Action();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->pageSize().id(), QPageSize::Legal);
+    EXPECT_EQ(shown->orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(shown->margins(QPageLayout::Millimeter), QMarginsF(5, 6, 7, 8));
+
+    // Opened again, it shows them still; the print is on that paper.
+    w._FilePageSetUp_Action();
+    EXPECT_TRUE(shown->isEquivalentTo(legal));
+    desktop.onPrintDialog = [this](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath());
+        return true;
+    };
+    EXPECT_TRUE(sameSize(print(w, 0).pageSize, QSizeF(1008, 612)));
+
+    // A change made in the dialog is kept.
+    desktop.userChoosesPaper = true;
+    w._FilePageSetUp_Action();
+    EXPECT_TRUE(sameSize(print(w, 0).pageSize, QSizeF(595, 842)));
+}
+
+// Qt's own print dialog tells a choice of paper in the printer's properties
+// from none.
+TEST(PrintDialog, TellsWhetherTheUserChoseThePaper)
+{
+    QTemporaryDir dir;
+    enum class User { PrintsAtOnce, OpensPropertiesAndConfirms, ChoosesAnotherPaper, ChoosesAnotherPaperAndCancels };
+    for (const User user : {User::PrintsAtOnce, User::OpensPropertiesAndConfirms, User::ChoosesAnotherPaper,
+             User::ChoosesAnotherPaperAndCancels}) {
+        SCOPED_TRACE(int(user));
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("out.pdf")));
+        printer.setPageSize(QPageSize(QPageSize::Legal));
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            if (user != User::PrintsAtOnce) {
+                auto* properties = dialog->findChild<QPushButton*>(QStringLiteral("properties"));
+                ASSERT_NE(properties, nullptr);
+                QTimer::singleShot(0, [&] {
+                    auto* sheet = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                    ASSERT_NE(sheet, nullptr);
+                    ASSERT_NE(sheet, dialog);
+                    if (user == User::ChoosesAnotherPaper || user == User::ChoosesAnotherPaperAndCancels) {
+                        auto* sizes = sheet->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+                        ASSERT_NE(sizes, nullptr);
+                        QTest::keyClick(sizes, Qt::Key_Down);
+                    }
+                    if (user == User::ChoosesAnotherPaperAndCancels)
+                        sheet->reject();
+                    else
+                        sheet->accept();
+                });
+                properties->click();
+            }
+            dialog->accept();
+        });
+        bool paperChosen = true;
+        Desktop real;
+        EXPECT_TRUE(real.printDialog(printer, paperChosen));
+        EXPECT_EQ(paperChosen, user == User::ChoosesAnotherPaper);
+        if (user == User::ChoosesAnotherPaper)
+            EXPECT_NE(printer.pageLayout().pageSize().id(), QPageSize::Legal);
+    }
 }
 
 // ---- File > Print --------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "mainwindow/ui/window1.h"
 #include "printing/printlayout.h"
 #include "printing/ui/printersetup.h"
+#include "printing/ui/printfile.h"
 #include "shell/kieliversiot.h"
 #include "shell/sidenames.h"
 #include "shell/ui/app.h"
@@ -145,11 +146,17 @@ void print(const char* printerName, bool flag, Window1* window, int tab)
     QPrinter printer;
     if (!App().tulostinasetukset.isEmpty())
         pagesetup::restore(printer, App().tulostinasetukset);
-    else if (desktop().pageSetup(printer))
-        App().tulostinasetukset = pagesetup::textOf(printer);
+    else
+        pagesetup::choose(printer);
     printer.setDocName(jobName(tab));
-    if (!desktop().printDialog(printer))
+    bool paperChosen = false;
+    if (!desktop().printDialog(printer, paperChosen))
         return;
+    // The paper kept for the run is the paper printed on, whatever
+    // destination the print dialog chose, unless another paper was chosen
+    // there.
+    if (!paperChosen)
+        pagesetup::restoreLayout(printer, App().tulostinasetukset);
     if (!printModel(printer, *window, tab))
         desktop().message(window, kPrintEpaonnistui().arg(destination(printer)));
 }
@@ -188,6 +195,8 @@ bool printModel(QPrinter& printer, Window1& window, int tab)
     const printlayout::Fit fit = printlayout::fitToWidth(left, right, printable.left(), printable.right());
     const QList<printlayout::Page> pages = printlayout::layOut(job, printable.bottom(), fit.scale);
 
+    // A file is replaced only by a whole printout.
+    WholePrintFile file(printer);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -200,7 +209,7 @@ bool printModel(QPrinter& printer, Window1& window, int tab)
         }
         draw(painter, pages[i]);
     }
-    return painter.end();
+    return painter.end() && file.commit();
 }
 
 QString jobName(int tab)

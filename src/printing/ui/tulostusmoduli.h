@@ -31,8 +31,10 @@ void PkuustoistaTulostimelle(bool flag, Window1* window);        // 16 pages
 
 // Draws the printout of model page `tab` of `window` on `printer`, as it is
 // set up, without dialogs: what the printers do once both dialogs are
-// confirmed. Returns false when the printer could not be printed to (begin,
-// a new page or the end failed); nothing is reported here.
+// confirmed. A print to a file replaces the file only when it is whole
+// (printing/ui/printfile.h). Returns false when the printer could not be
+// printed to (begin, a new page or the end failed) or the file could not be
+// put in place; nothing is reported here.
 bool printModel(QPrinter& printer, Window1& window, int tab);
 
 // The diagram picture a printout draws under that name (the picture the
