@@ -3,6 +3,7 @@
 // pdfinfo and pdftotext -bbox. Places are checked against the figures of the
 // printout's design (points from the paper's top-left corner, text baselines).
 
+#include "filesizelimit.h"
 #include "impositionwindow.h"
 #include "printing/printlayout.h"
 #include "printing/ui/tulostusmoduli.h"
@@ -803,21 +804,7 @@ TEST_F(Printing, AFileThatCannotBeWrittenIsReportedByName)
     EXPECT_FALSE(QFile::exists(path));
 }
 
-// Runs `body` with the process's file-size limit at `bytes`, as a full disk
-// would stop a write, and SIGXFSZ ignored so the write fails instead.
-template <class Body>
-void underFileSizeLimit(rlim_t bytes, Body body)
-{
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &small);
-    body();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-}
+using testsupport::underFileSizeLimit;
 
 // Every file of a folder with its content.
 std::map<QString, QByteArray> contentOf(const QString& folder)
