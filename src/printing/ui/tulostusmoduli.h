@@ -17,10 +17,12 @@ class Window1;
 // first (as when its field is left), so the print shows what the screen then
 // shows; the page setup dialog while the run has no confirmed page setup
 // (App().tulostinasetukset), else that setup; the print dialog, whose cancel
-// ends the print with nothing printed and nothing said; then the pages laid
-// out by printing/printlayout.h, drawn in points from the paper's corner.
-// A printer or file that cannot be printed to is reported in a message that
-// names it.
+// ends the print with nothing printed and nothing said, and after which the
+// kept paper holds unless another was chosen in the dialog; then the pages
+// laid out by printing/printlayout.h, drawn in points from the paper's
+// corner, scaled down as a whole when wider than the paper's printable
+// width. A printer or file that cannot be printed to is reported in a
+// message that names it.
 namespace tulostusmoduli {
 
 void nelisivuinenTulostimelle(bool flag, Window1* window);       // 4 pages
