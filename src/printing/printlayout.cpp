@@ -86,7 +86,7 @@ const ModelLayout& layoutOf(Model model)
     return layouts()[std::size_t(model)];
 }
 
-QList<Page> layOut(const PrintJob& job, double printableBottom)
+QList<Page> layOut(const PrintJob& job, double printableBottom, double scale)
 {
     const ModelLayout& m = layoutOf(job.job.model);
     const bool halfSheet = job.halfSheet && !m.halfSheets.isEmpty();
@@ -106,7 +106,7 @@ QList<Page> layOut(const PrintJob& job, double printableBottom)
     for (int b = 0; b < blocks; ++b) {
         const bool isHalfSheet = b == std::max(job.sheets, 0);
         const BlockLayout& block = isHalfSheet ? half : m.sheet;
-        if (pageHoldsBlock && y + block.depth > printableBottom) {
+        if (pageHoldsBlock && (y + block.depth) * scale > printableBottom) {
             pages.append(Page());
             y = kLaterPageTop;
         }
@@ -125,7 +125,7 @@ QList<Page> layOut(const PrintJob& job, double printableBottom)
         pageHoldsBlock = true;
         if (b + 1 == blocks)
             break;
-        if (y + m.reach > kPageBreakLimit) {
+        if ((y + m.reach) * scale > kPageBreakLimit) {
             pages.append(Page());
             y = kLaterPageTop;
             pageHoldsBlock = false;
@@ -134,6 +134,19 @@ QList<Page> layOut(const PrintJob& job, double printableBottom)
         }
     }
     return pages;
+}
+
+Fit fitToWidth(double left, double right, double printableLeft, double printableRight)
+{
+    if (right <= printableRight || right <= left)
+        return {};
+    // Scaled from the paper's corner, the left end comes nearer the corner.
+    const double scale = printableRight / right;
+    if (scale > 0 && left * scale >= printableLeft)
+        return {scale, 0};
+    const double width = std::max(printableRight - printableLeft, 0.0);
+    const double fitted = width / (right - left);
+    return {fitted, printableLeft - left * fitted};
 }
 
 } // namespace printlayout

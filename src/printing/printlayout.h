@@ -110,7 +110,26 @@ struct Page {
 // lowest point the paper can be printed at) on a page that already holds a
 // block begins a new page too; on a page of its own it stays where it is.
 // Never ends with an empty page.
-QList<Page> layOut(const PrintJob& job, double printableBottom);
+//
+// The places are those of the design; a printout drawn scaled by `scale`
+// (see Fit) breaks its pages on the scaled heights, so the limit and the
+// printable foot stand where they do on the paper.
+QList<Page> layOut(const PrintJob& job, double printableBottom, double scale = 1);
+
+// How a printout is put on the paper: its places scaled by `scale` from the
+// paper's top-left corner, then moved `dx` to the right.
+struct Fit {
+    double scale = 1;
+    double dx = 0;
+    friend bool operator==(const Fit&, const Fit&) = default;
+};
+
+// The fit of a printout whose texts and pictures reach across from `left` to
+// `right` onto paper that can be printed from `printableLeft` to
+// `printableRight`: as designed when its right end fits, else scaled down
+// by one factor until it does, and moved right as far as its left end then
+// needs.
+Fit fitToWidth(double left, double right, double printableLeft, double printableRight);
 
 } // namespace printlayout
 

@@ -2,6 +2,8 @@
 #include "shell/numbers.h"
 #include "shell/preferences.h"
 
+#include "filesizelimit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -235,22 +237,7 @@ TEST(PreferenceFile, SaveReplacesTheFileWhole)
     EXPECT_TRUE(error.isEmpty());
 }
 
-// Runs `body` with the process's file-size limit at `bytes`, as a full disk
-// would stop a write, and SIGXFSZ ignored so the write fails instead.
-template <class Body>
-auto underFileSizeLimit(rlim_t bytes, Body body)
-{
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const auto result = body();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-    return result;
-}
+using testsupport::underFileSizeLimit;
 
 // A file of the program's own writing, a few hundred bytes as a real one is.
 QByteArray realisticFile(std::int64_t windowTop)

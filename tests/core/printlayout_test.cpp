@@ -53,6 +53,7 @@ TEST(PrintLayout, PagesBreakAfterABlockOnlyWhenSomethingFollows)
         bool halfSheet;
         double printableBottom;
         const char* blocks;
+        double scale = 1;
     };
     const Case cases[] = {
         // Every model on A4 portrait: the design's page breaks.
@@ -72,15 +73,52 @@ TEST(PrintLayout, PagesBreakAfterABlockOnlyWhenSomethingFollows)
         {Model::Pages4, 3, false, 595, " S1@166 S2@386 | S3@116"},
         {Model::Pages16, 3, true, 400, " S1@127 | S2@77 | S3@77 | H@69"},
         {Model::Pages12, 2, false, 100, " S1@155 | S2@105"},
+        // Drawn scaled down, the page breaks follow the scaled heights: more
+        // blocks fit under the limit and above the paper's foot.
+        {Model::Pages16, 3, true, 842, " S1@127 S2@362 S3@597 H@824", 0.5},
+        {Model::Pages12, 5, false, 842, " S1@155 S2@455 S3@755 | S4@105 S5@405", 0.7},
+        {Model::Pages4, 4, false, 420, " S1@166 S2@386 | S3@116 S4@336", 0.6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "model " << int(c.model) << ", " << c.sheets << " sheets"
-                                        << (c.halfSheet ? " and the half sheet" : "") << ", foot " << c.printableBottom);
-        const QList<Page> pages = printlayout::layOut(jobOf(c.model, c.sheets, c.halfSheet), c.printableBottom);
+                                        << (c.halfSheet ? " and the half sheet" : "") << ", foot " << c.printableBottom
+                                        << ", scale " << c.scale);
+        const QList<Page> pages
+            = printlayout::layOut(jobOf(c.model, c.sheets, c.halfSheet), c.printableBottom, c.scale);
         EXPECT_EQ(blocksOf(pages), c.blocks);
         // The title only on the first page.
         EXPECT_EQ(pages.first().texts.first(), (printlayout::TextItem{"Imposition model",
                                                    printlayout::layoutOf(c.model).titleX, 30, 16}));
+    }
+}
+
+// A printout that reaches past the paper's printable right end is scaled
+// down by one factor, from the paper's corner while its left end stays
+// printable, else from its left end put at the printable left; one that fits
+// is left as designed.
+TEST(PrintLayout, APrintoutTooWideForThePaperIsScaledDownToFitIt)
+{
+    struct Case {
+        double left, right, printableLeft, printableRight;
+        printlayout::Fit fit;
+    };
+    const Case cases[] = {
+        {30, 500, 0, 595, {1, 0}},       // A4
+        {30, 595, 0, 595, {1, 0}},       // just fits
+        {30, 500, 0, 420, {0.84, 0}},    // A5
+        {30, 500, 12, 408, {0.816, 0}},  // A5 with a printer's margins
+        {30, 500, 18, 265, {247.0 / 470, 18 - 30 * 247.0 / 470}},
+        {30, 30, 0, 10, {1, 0}},         // nothing across to scale
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << "-" << c.right << " on " << c.printableLeft << "-" << c.printableRight);
+        const printlayout::Fit fit = printlayout::fitToWidth(c.left, c.right, c.printableLeft, c.printableRight);
+        EXPECT_NEAR(fit.scale, c.fit.scale, 1e-9);
+        EXPECT_NEAR(fit.dx, c.fit.dx, 1e-9);
+        // Both ends on the printable part of the paper.
+        EXPECT_GE(c.left * fit.scale + fit.dx, c.printableLeft - 1e-9);
+        if (c.right > c.left)
+            EXPECT_LE(c.right * fit.scale + fit.dx, std::max(c.printableRight, c.right) + 1e-9);
     }
 }
 

@@ -57,6 +57,8 @@ int runTestsWithApplication(int& argc, char** argv);
 
 #include "shell/ui/desktop.h"
 
+#include <QPageLayout>
+#include <QPrinter>
 #include <QStringList>
 #include <functional>
 #include <optional>
@@ -83,17 +85,17 @@ public:
     void about(QWidget*) override { ++abouts; }
     // The page setup dialog: `onPageSetup` plays the user (changes the
     // printer's setup, answers whether it was confirmed); none cancels.
-    bool pageSetup(QPrinter& printer) override
+    bool pageSetup(QPrinter& printer, bool& paperChosen) override
     {
         ++pageSetups;
-        return onPageSetup ? onPageSetup(printer) : false;
+        return play(onPageSetup, printer, paperChosen);
     }
     // The print dialog: `onPrintDialog` plays the user (chooses where the
     // print goes, answers whether it was confirmed); none cancels.
-    bool printDialog(QPrinter& printer) override
+    bool printDialog(QPrinter& printer, bool& paperChosen) override
     {
         ++printDialogs;
-        return onPrintDialog ? onPrintDialog(printer) : false;
+        return play(onPrintDialog, printer, paperChosen);
     }
     // The screens: `screenAreas` when set, else the real ones.
     QList<QRect> screens() const override { return screenAreas ? *screenAreas : Desktop::screens(); }
@@ -106,7 +108,21 @@ public:
     int printDialogs = 0;
     std::function<bool(QPrinter&)> onPageSetup;
     std::function<bool(QPrinter&)> onPrintDialog;
+    // Whether the user chose the paper in a dialog, as the dialogs report
+    // it: this when set (a dialog may change the paper by itself), else
+    // whether the dialog's stand-in changed the printer's paper,
+    // orientation or margins.
+    std::optional<bool> userChoosesPaper;
     std::optional<QList<QRect>> screenAreas;
+
+private:
+    bool play(const std::function<bool(QPrinter&)>& user, QPrinter& printer, bool& paperChosen) const
+    {
+        const QPageLayout before = printer.pageLayout();
+        const bool confirmed = user ? user(printer) : false;
+        paperChosen = userChoosesPaper.value_or(!printer.pageLayout().isEquivalentTo(before));
+        return confirmed;
+    }
 };
 
 } // namespace uitest

@@ -3,6 +3,7 @@
 // pdfinfo and pdftotext -bbox. Places are checked against the figures of the
 // printout's design (points from the paper's top-left corner, text baselines).
 
+#include "filesizelimit.h"
 #include "impositionwindow.h"
 #include "printing/printlayout.h"
 #include "printing/ui/tulostusmoduli.h"
@@ -11,15 +12,23 @@
 #include "shell/ui/pictures.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 #include <map>
 
 namespace {
@@ -33,6 +42,7 @@ struct Word {
     double x = 0;
     double baseline = 0;
     double bottom = 0; // lowest point of the word's box
+    QRectF box;
 };
 
 struct PrintedPdf {
@@ -54,6 +64,8 @@ QString run(const QString& program, const QStringList& arguments)
 // The share of a word box's height below the baseline: the font's descent
 // over its ascent plus descent (Nimbus Sans, the "Helvetica" of the print).
 constexpr double kDescentShare = 0.299 / 1.374;
+// A word box's height for each point of the text size.
+constexpr double kBoxPerPoint = 1.374;
 
 PrintedPdf readPdf(const QString& path)
 {
@@ -81,7 +93,8 @@ PrintedPdf readPdf(const QString& path)
             const auto m = it.next();
             const double top = m.captured(2).toDouble();
             const double bottom = m.captured(4).toDouble();
-            words.append({m.captured(5), m.captured(1).toDouble(), bottom - (bottom - top) * kDescentShare, bottom});
+            const QRectF box(QPointF(m.captured(1).toDouble(), top), QPointF(m.captured(3).toDouble(), bottom));
+            words.append({m.captured(5), box.left(), bottom - (bottom - top) * kDescentShare, bottom, box});
         }
         pdf.pages.append(words);
     }
@@ -160,6 +173,12 @@ QStringList sortedNumbers(QStringList texts)
 
 // ---- The printout's design, per model -----------------------------------------------
 
+// A diagram picture of a block: its name and left edge, its top at the block's top.
+struct PictureAt {
+    const char* name;
+    int x;
+};
+
 struct Design {
     int titleX;
     int sideAX;
@@ -167,20 +186,138 @@ struct Design {
     int captionDy;
     QList<int> rowDys;  // the number rows' baselines below a block's top
     QList<int> columns; // where a one-digit number of each column begins
+    QList<PictureAt> pictures;
 };
 
 const Design kDesigns[] = {
-    {170, 170, 310, 76, {76, 166}, {140, 375}},
-    {160, 160, 320, 27, {35, 185}, {148, 216, 318, 386}},
-    {140, 50, 50, 50, {50, 250}, {165, 255, 345, 435}},
-    {149, 149, 309, 65, {90, 128, 268}, {149, 216, 309, 376}},
-    {120, 120, 304, 37, {37, 82, 127, 172}, {120, 212, 304, 396}},
+    {170, 170, 310, 76, {76, 166}, {140, 375}, {{"KaksisivuinenyhdessaUusi", 100}}},
+    {160, 160, 320, 27, {35, 185}, {148, 216, 318, 386}, {{"ark8A75Uusi", 100}, {"ark8B75Uusi", 270}}},
+    {140, 50, 50, 50, {50, 250}, {165, 255, 345, 435}, {{"kahdeksanLyhdessaUusi", 100}}},
+    {149, 149, 309, 65, {90, 128, 268}, {149, 216, 309, 376}, {{"ark12A75Uusi", 100}, {"ark12B75Uusi", 260}}},
+    {120, 120, 304, 37, {37, 82, 127, 172}, {120, 212, 304, 396}, {{"Kark16A50Uusi", 100}, {"Kark16B50Uusi", 282}}},
 };
 
 // The half sheets: 8 pages; 16 pages work and turn; 16 pages work and tumble.
-const Design kHalfSheet8 = {0, 0, 0, 35, {55, 121}, {192, 342}};
-const Design kHalfSheetTurn = {0, 0, 0, 29, {29, 130}, {193, 237, 281, 326}};
-const Design kHalfSheetTumble = {0, 0, 0, 27, {27, 121}, {189, 232, 287, 331}};
+const Design kHalfSheet8 = {0, 0, 0, 35, {55, 121}, {192, 342}, {{"puoli4sivuinenUusi", 162}}};
+const Design kHalfSheetTurn = {0, 0, 0, 29, {29, 130}, {193, 237, 281, 326}, {{"puoli8liuskaUusi", 162}}};
+const Design kHalfSheetTumble = {0, 0, 0, 27, {27, 121}, {189, 232, 287, 331}, {{"puoli8sivuinen50Uusi", 162}}};
+
+const Design& blockDesign(const PageSetting& s, bool halfSheet)
+{
+    if (!halfSheet)
+        return kDesigns[s.tab];
+    return s.tab == 1 ? kHalfSheet8 : s.tumble ? kHalfSheetTumble : kHalfSheetTurn;
+}
+
+// ---- The pictures on the printed page ------------------------------------------------
+
+// Where a picture paints, in its own units (points when printed as designed).
+QRect inkOf(const QString& name)
+{
+    static std::map<QString, QRect> found;
+    if (const auto it = found.find(name); it != found.end())
+        return it->second;
+    const Picture picture = tulostusmoduli::pictureNamed(name);
+    if (!picture)
+        return {};
+    QImage image(picture->boundingRect().size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.drawPicture(0, 0, *picture);
+    }
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) > 5)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return found[name] = ink;
+}
+
+// The pages of a PDF file rendered at 72 dots per inch, one pixel a point,
+// as 32-bit RGB.
+QList<QImage> renderPages(const QString& path, int pages)
+{
+    QList<QImage> images;
+    const QString prefix = path + QStringLiteral("-page");
+    for (int p = 1; p <= pages; ++p) {
+        const QString n = QString::number(p);
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), n,
+            QStringLiteral("-l"), n, QStringLiteral("-singlefile"), QStringLiteral("-png"), path, prefix});
+        images << QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+        QFile::remove(prefix + QStringLiteral(".png"));
+    }
+    return images;
+}
+
+// A picture expected on a printed page: where its ink should lie.
+struct ExpectedPicture {
+    QString name;
+    QRectF ink;
+};
+
+// The pictures of a block whose top is `top`, as the design puts them,
+// scaled by `scale` from the paper's corner and moved `dx` to the right.
+QList<ExpectedPicture> picturesOf(const Design& design, double top, double scale = 1, double dx = 0)
+{
+    QList<ExpectedPicture> out;
+    for (const PictureAt& p : design.pictures) {
+        const QRectF ink = inkOf(QLatin1String(p.name));
+        out.append({QLatin1String(p.name),
+            QRectF((p.x + ink.left()) * scale + dx, (top + ink.top()) * scale, ink.width() * scale, ink.height() * scale)});
+    }
+    return out;
+}
+
+// The pictures of a page whose ink does not lie within a point of where it
+// is expected ("ark8B75Uusi at 272,92 322x250, expected ..."). Each is
+// measured near its place, leaving out the other pictures' places and the
+// texts that stand outside it.
+QStringList misplacedPictures(const QImage& image, const QList<Word>& words, const QList<ExpectedPicture>& expected)
+{
+    QStringList out;
+    for (const ExpectedPicture& e : expected) {
+        const QRect area = e.ink.adjusted(-4, -4, 4, 4).toAlignedRect() & image.rect();
+        QList<QRectF> masked;
+        for (const ExpectedPicture& other : expected) {
+            if (&other != &e && other.ink.intersects(area))
+                masked << other.ink;
+        }
+        for (const Word& w : words) {
+            if (!e.ink.adjusted(-1, -1, 1, 1).contains(w.box) && w.box.intersects(area))
+                masked << w.box.adjusted(-1, -1, 1, 1);
+        }
+        QRect ink;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb c = line[x];
+                if (qRed(c) > 245 && qGreen(c) > 245 && qBlue(c) > 245)
+                    continue;
+                const QPointF centre(x + 0.5, y + 0.5);
+                if (std::none_of(masked.begin(), masked.end(), [&](const QRectF& m) { return m.contains(centre); }))
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        const QRectF found(ink);
+        if (std::abs(found.left() - e.ink.left()) > 1 || std::abs(found.top() - e.ink.top()) > 1
+            || std::abs(found.right() - e.ink.right()) > 1 || std::abs(found.bottom() - e.ink.bottom()) > 1) {
+            out << QStringLiteral("%1 at %2,%3 %4x%5, expected %6,%7 %8x%9")
+                       .arg(e.name)
+                       .arg(found.left())
+                       .arg(found.top())
+                       .arg(found.width())
+                       .arg(found.height())
+                       .arg(e.ink.left())
+                       .arg(e.ink.top())
+                       .arg(e.ink.width())
+                       .arg(e.ink.height());
+        }
+    }
+    return out;
+}
 
 // Numbers of two digits begin 3 points left of their column, of three and
 // more 6 points left.
@@ -226,7 +363,7 @@ protected:
         desktop.onPrintDialog = [this](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdfPath());
-            printer.setPageSize(QPageSize(paper));
+            printer.setPageSize(paper);
             printer.setPageOrientation(orientation);
             docName = printer.docName();
             return true;
@@ -245,7 +382,7 @@ protected:
 
     QTemporaryDir dir;
     uitest::RecordingDesktop desktop;
-    QPageSize::PageSizeId paper = QPageSize::A4;
+    QPageSize paper = QPageSize(QPageSize::A4);
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QString docName;
 };
@@ -267,7 +404,7 @@ struct Case {
     PageSetting setup;
     int pages;
     QList<Block> blocks; // every block of the printout, in order
-    QPageSize::PageSizeId paper = QPageSize::A4;
+    QPageSize paper = QPageSize(QPageSize::A4);
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
 };
 
@@ -337,6 +474,32 @@ const Case kCases[] = {
         {{"Sheet # 1", 0, 90}, {"Sheet # 2", 0, 325}, {"Sheet # 3", 1, 40}, {"Sheet # 4", 1, 275},
             {"Extra Half Sheet", 2, 40}},
         QPageSize::A4, QPageLayout::Landscape},
+    // Paper taller than Letter: nothing but the page-break limit breaks the
+    // pages, and the half sheet after a last sheet that passed the limit
+    // begins a page of its own.
+    {"12 pages, five sheets on A3", {3, false, 4}, 3,
+        {{"Sheet # 1", 0, 90}, {"Sheet # 2", 0, 390}, {"Sheet # 3", 1, 40}, {"Sheet # 4", 1, 340}, {"Sheet # 5", 2, 40}},
+        QPageSize::A3},
+    {"12 pages, four sheets on Legal", {3, true, 3}, 2,
+        {{"Sheet # 1", 0, 90}, {"Sheet # 2", 0, 390}, {"Sheet # 3", 1, 40}, {"Sheet # 4", 1, 340}}, QPageSize::Legal},
+    {"16 pages, three sheets and the half sheet on A3", {4, false, 2, "1", 2}, 2,
+        {{"Sheet # 1", 0, 90}, {"Sheet # 2", 0, 325}, {"Sheet # 3", 0, 560},
+            {"Extra Half Sheet", 1, 40, "51 54 55 50 / 52 53 56 49"}},
+        QPageSize::A3},
+    {"16 pages, four sheets and the half sheet tumbled on Legal", {4, true, 3, "1", 1, false, true}, 2,
+        {{"Sheet # 1", 0, 90}, {"Sheet # 2", 0, 325}, {"Sheet # 3", 0, 560}, {"Sheet # 4", 1, 40},
+            {"Extra Half Sheet", 1, 275}},
+        QPageSize::Legal},
+    {"8 pages, three sheets and the half sheet on Legal", {1, false, 2, "1", 2}, 2,
+        {{"Sheet # 1", 0, 90}, {"Sheet # 2", 0, 310}, {"Sheet # 3", 0, 530}, {"Extra Half Sheet", 1, 40}},
+        QPageSize::Legal},
+    {"4 pages, 24 pages on A3", {0, true, 5}, 2,
+        {{"Sheet # 1", 0, 90}, {"Sheet # 2", 0, 310}, {"Sheet # 3", 0, 530}, {"Sheet # 4", 1, 40},
+            {"Sheet # 5", 1, 260}, {"Sheet # 6", 1, 480}},
+        QPageSize::A3},
+    {"8 pages strip, 40 pages on A3", {2, true, 4}, 3,
+        {{"Sheet # 1", 0, 60}, {"Sheet # 2", 0, 360}, {"Sheet # 3", 1, 40}, {"Sheet # 4", 1, 340}, {"Sheet # 5", 2, 40}},
+        QPageSize::A3},
 };
 
 TEST_F(Printing, EveryModelPrintsItsSheetsWhereTheDesignPutsThemWithTheNumbersTheScreenShows)
@@ -345,17 +508,24 @@ TEST_F(Printing, EveryModelPrintsItsSheetsWhereTheDesignPutsThemWithTheNumbersTh
         SCOPED_TRACE(c.name);
         const PageSetting& s = c.setup;
         const Design& design = kDesigns[s.tab];
-        paper = c.paper;
+        paper = QPageSize(c.paper);
         orientation = c.orientation;
         Window1 w;
         setUpPage(w, s);
         const PrintedPdf pdf = print(w, s.tab);
         ASSERT_EQ(pdf.pageCount, c.pages);
         ASSERT_EQ(pdf.pages.size(), c.pages);
+        const QList<QImage> images = renderPages(pdfPath(), c.pages);
+        QList<QList<ExpectedPicture>> pictures(c.pages);
 
         // The title and, but for the strip, the side names: on the first page only.
         EXPECT_TRUE(standsOnceAt(pdf.pages[0], QStringLiteral("Imposition model"), QPointF(design.titleX, 30)));
         EXPECT_EQ(countOf(pdf, QStringLiteral("Imposition model")), 1);
+        // The title at 16 points, every other text at 12.
+        for (const Word& word : pdf.pages[0]) {
+            const double size = word.box.height() / kBoxPerPoint;
+            EXPECT_NEAR(size, word.baseline < 40 ? 16 : 12, 0.2) << word.text.toStdString();
+        }
         if (s.tab != 2) {
             EXPECT_TRUE(standsOnceAt(pdf.pages[0], QStringLiteral("Felt side"), QPointF(design.sideAX, 80)));
             EXPECT_TRUE(standsOnceAt(pdf.pages[0], QStringLiteral("Wire side"), QPointF(design.sideBX, 80)));
@@ -375,7 +545,8 @@ TEST_F(Printing, EveryModelPrintsItsSheetsWhereTheDesignPutsThemWithTheNumbersTh
             ASSERT_LT(b.page, pdf.pages.size());
             const QList<Word>& page = pdf.pages[b.page];
             const bool half = QLatin1String(b.caption).startsWith(QLatin1String("Extra"));
-            const Design& block = !half ? design : s.tab == 1 ? kHalfSheet8 : s.tumble ? kHalfSheetTumble : kHalfSheetTurn;
+            const Design& block = blockDesign(s, half);
+            pictures[b.page] << picturesOf(block, b.top);
             const QList<QPointF> caption = findAll(page, QLatin1String(b.caption));
             ASSERT_EQ(caption.size(), 1) << "on page " << b.page;
             EXPECT_NEAR(caption[0].x(), 30, 1);
@@ -403,10 +574,92 @@ TEST_F(Printing, EveryModelPrintsItsSheetsWhereTheDesignPutsThemWithTheNumbersTh
             }
             EXPECT_EQ(numbersOf(page, b.top, block.rowDys).join(QLatin1Char(' ')), sortedNumbers(shown).join(QLatin1Char(' ')));
         }
+        // Every picture where the design puts it, at its natural size.
+        for (int p = 0; p < c.pages; ++p) {
+            ASSERT_FALSE(images[p].isNull());
+            EXPECT_EQ(misplacedPictures(images[p], pdf.pages[p], pictures[p]).join(QStringLiteral("; ")).toStdString(), "")
+                << "on page " << p;
+        }
         // Nothing below the paper's printable foot.
         for (const QList<Word>& page : pdf.pages) {
             for (const Word& word : page)
                 EXPECT_LE(word.bottom, pdf.pageSize.height()) << word.text.toStdString();
+        }
+    }
+}
+
+// Every text of a printout in reading order: page after page, line after
+// line from the top, each line from the left.
+QStringList readingOrder(const PrintedPdf& pdf)
+{
+    QStringList out;
+    for (QList<Word> page : pdf.pages) {
+        std::sort(page.begin(), page.end(), [](const Word& a, const Word& b) { return a.baseline < b.baseline; });
+        for (int i = 0; i < page.size();) {
+            int end = i + 1;
+            while (end < page.size() && page[end].baseline - page[i].baseline < 0.5)
+                ++end;
+            QList<Word> line = page.mid(i, end - i);
+            std::sort(line.begin(), line.end(), [](const Word& a, const Word& b) { return a.x < b.x; });
+            for (const Word& w : line)
+                out << w.text;
+            i = end;
+        }
+    }
+    return out;
+}
+
+// On paper narrower than the printout, the printout is scaled down as a
+// whole: every text and every picture stands on the paper, the pictures
+// where the design puts them by one factor, and the sheets carry the
+// numbers they carry on A4, in the same order.
+TEST_F(Printing, OnNarrowPaperThePrintoutIsScaledDownAsAWhole)
+{
+    const PageSetting jobs[] = {{0, false, 3}, {1, false, 2, "1", 2}, {2, false, 2}, {3, true, 2, "9999"},
+        {4, false, 3, "1", 2}, {4, true, 1, "101", 1, true, true}};
+    const QPageSize narrow[] = {QPageSize(QPageSize::A5),
+        QPageSize(QSizeF(100, 150), QPageSize::Millimeter, QStringLiteral("100 x 150 mm"))};
+    for (const PageSetting& s : jobs) {
+        SCOPED_TRACE(testing::Message() << "model " << s.tab << ", " << s.pageCountRow + 1 << " sheets");
+        Window1 w;
+        setUpPage(w, s);
+        paper = QPageSize(QPageSize::A4);
+        const QStringList onA4 = readingOrder(print(w, s.tab));
+        for (const QPageSize& size : narrow) {
+            SCOPED_TRACE(size.name().toStdString());
+            paper = size;
+            const PrintedPdf pdf = print(w, s.tab);
+            ASSERT_GT(pdf.pageCount, 0);
+            EXPECT_EQ(readingOrder(pdf), onA4);
+
+            // The factor and shift, from where the title and the first caption begin.
+            const Design& design = kDesigns[s.tab];
+            const QList<QPointF> title = findAll(pdf.pages[0], QStringLiteral("Imposition model"));
+            const QList<QPointF> first = findAll(pdf.pages[0], QStringLiteral("Sheet # 1"));
+            ASSERT_EQ(title.size(), 1);
+            ASSERT_EQ(first.size(), 1);
+            const double scale = (title[0].x() - first[0].x()) / (design.titleX - 30);
+            const double dx = first[0].x() - 30 * scale;
+            EXPECT_LT(scale, 1);
+
+            const QRectF paperArea(QPointF(0, 0), pdf.pageSize);
+            const QList<QImage> images = renderPages(pdfPath(), pdf.pageCount);
+            for (int p = 0; p < pdf.pageCount; ++p) {
+                SCOPED_TRACE(testing::Message() << "page " << p);
+                for (const Word& word : pdf.pages[p])
+                    EXPECT_TRUE(paperArea.contains(word.box)) << word.text.toStdString();
+                // Each block found by its caption.
+                QList<ExpectedPicture> expected;
+                for (const bool half : {false, true}) {
+                    const Design& block = blockDesign(s, half);
+                    for (const QPointF& caption : findAll(pdf.pages[p], half ? QStringLiteral("Extra Half Sheet") : QStringLiteral("Sheet #")))
+                        expected << picturesOf(block, caption.y() / scale - block.captionDy, scale, dx);
+                }
+                ASSERT_FALSE(expected.isEmpty());
+                for (const ExpectedPicture& e : expected)
+                    EXPECT_TRUE(paperArea.contains(e.ink)) << e.name.toStdString();
+                EXPECT_EQ(misplacedPictures(images[p], pdf.pages[p], expected).join(QStringLiteral("; ")).toStdString(), "");
+            }
         }
     }
 }
@@ -551,6 +804,201 @@ TEST_F(Printing, AFileThatCannotBeWrittenIsReportedByName)
     EXPECT_FALSE(QFile::exists(path));
 }
 
+using testsupport::underFileSizeLimit;
+
+// Every file of a folder with its content.
+std::map<QString, QByteArray> contentOf(const QString& folder)
+{
+    std::map<QString, QByteArray> files;
+    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        QFile file(QDir(folder).filePath(name));
+        files[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
+    return files;
+}
+
+// A print to a file that fails part-way leaves the folder as it was: no
+// file where there was none, the old file where there was one, and no
+// temporary file. A whole print replaces the old file.
+TEST_F(Printing, APrintToAFileIsPutInPlaceOnlyWhenWhole)
+{
+    Window1 w;
+    setUpPage(w, {4, false, 39, "1", 2}); // 40 sheets: far more than the limit below
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "over an existing file" : "with no file of that name");
+        QFile::remove(pdfPath());
+        if (existing) {
+            QFile old(pdfPath());
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("%PDF-1.4 the booklet printed last week");
+        }
+        const std::map<QString, QByteArray> before = contentOf(dir.path());
+        desktop.messages.clear();
+        underFileSizeLimit(16 * 1024, [&] { kPrinters[4](true, &w); });
+        EXPECT_EQ(contentOf(dir.path()), before);
+        ASSERT_EQ(desktop.messages.size(), 1);
+        EXPECT_TRUE(desktop.messages[0].contains(pdfPath())) << desktop.messages[0].toStdString();
+    }
+    // The old file, with permissions of its own, replaced by a whole print.
+    const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(pdfPath(), permissions));
+    desktop.messages.clear();
+    kPrinters[4](true, &w);
+    EXPECT_EQ(readPdf(pdfPath()).pageCount, 14);
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("print.pdf")});
+    EXPECT_EQ(QFile::permissions(pdfPath()) & QFile::Permissions(0x7077), permissions); // owner, group, others
+}
+
+// ---- The paper ---------------------------------------------------------------------------
+
+// The print dialog of these tests sends the print to a PDF file and, as Qt's
+// dialog does when it changes the destination, leaves that destination's own
+// paper (Letter) in the printer, though the user chose no paper there.
+bool toFileOnLetter(QPrinter& printer, const QString& path)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
+    return true;
+}
+
+bool sameSize(QSizeF printed, QSizeF points)
+{
+    return std::abs(printed.width() - points.width()) < 1 && std::abs(printed.height() - points.height()) < 1;
+}
+
+// The paper chosen in the page setup is the paper printed on, whatever
+// destination the print dialog chooses; a paper chosen in the print dialog
+// itself is printed on.
+TEST_F(Printing, ThePaperOfThePageSetupIsThePaperPrintedOn)
+{
+    Window1 w;
+    desktop.userChoosesPaper = false;
+    desktop.onPrintDialog = [this](QPrinter& printer) { return toFileOnLetter(printer, pdfPath()); };
+    struct Paper {
+        QPageSize::PageSizeId id;
+        QPageLayout::Orientation orientation;
+        QSizeF points;
+    };
+    const Paper papers[] = {{QPageSize::Letter, QPageLayout::Portrait, {612, 792}},
+        {QPageSize::Legal, QPageLayout::Portrait, {612, 1008}}, {QPageSize::Tabloid, QPageLayout::Portrait, {792, 1224}},
+        {QPageSize::Executive, QPageLayout::Portrait, {540, 720}}, {QPageSize::A4, QPageLayout::Portrait, {595, 842}},
+        {QPageSize::A3, QPageLayout::Portrait, {842, 1191}}, {QPageSize::Legal, QPageLayout::Landscape, {1008, 612}}};
+    for (const Paper& paper : papers) {
+        SCOPED_TRACE(QPageSize::name(paper.id).toStdString());
+        // Chosen at the run's first print, and in File > Page Setup.
+        for (const bool fromMenu : {false, true}) {
+            App().tulostinasetukset.clear();
+            desktop.onPageSetup = [&](QPrinter& printer) {
+                printer.setPageSize(QPageSize(paper.id));
+                printer.setPageOrientation(paper.orientation);
+                return true;
+            };
+            if (fromMenu)
+                w._FilePageSetUp_Action();
+            const PrintedPdf pdf = print(w, 0);
+            EXPECT_TRUE(sameSize(pdf.pageSize, paper.points)) << pdf.pageSize.width() << " x " << pdf.pageSize.height();
+        }
+    }
+
+    // A paper chosen in the print dialog's own printer properties.
+    desktop.userChoosesPaper = true;
+    desktop.onPrintDialog = [this](QPrinter& printer) {
+        toFileOnLetter(printer, pdfPath());
+        printer.setPageSize(QPageSize(QPageSize::A5));
+        return true;
+    };
+    EXPECT_TRUE(sameSize(print(w, 0).pageSize, QSizeF(420, 595)));
+    EXPECT_EQ(desktop.messages, QStringList());
+}
+
+// File > Page Setup... opens on the paper, orientation and margins kept for
+// the run, and OK without a change keeps them, even when the dialog shows a
+// printer's default paper instead (as Qt's does for some printers).
+TEST_F(Printing, ThePageSetupOpensOnTheKeptSetupAndOkWithoutAChangeKeepsIt)
+{
+    Window1 w;
+    const QPageLayout legal(QPageSize(QPageSize::Legal), QPageLayout::Landscape, QMarginsF(5, 6, 7, 8), QPageLayout::Millimeter);
+    desktop.onPageSetup = [&](QPrinter& printer) { return printer.setPageLayout(legal); };
+    w._FilePageSetUp_Action();
+
+    std::optional<QPageLayout> shown;
+    desktop.userChoosesPaper = false;
+    desktop.onPageSetup = [&](QPrinter& printer) {
+        shown = printer.pageLayout();
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        return true;
+    };
+    w._FilePageSetUp_Action();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->pageSize().id(), QPageSize::Legal);
+    EXPECT_EQ(shown->orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(shown->margins(QPageLayout::Millimeter), QMarginsF(5, 6, 7, 8));
+
+    // Opened again, it shows them still; the print is on that paper.
+    w._FilePageSetUp_Action();
+    EXPECT_TRUE(shown->isEquivalentTo(legal));
+    desktop.onPrintDialog = [this](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath());
+        return true;
+    };
+    EXPECT_TRUE(sameSize(print(w, 0).pageSize, QSizeF(1008, 612)));
+
+    // A change made in the dialog is kept.
+    desktop.userChoosesPaper = true;
+    w._FilePageSetUp_Action();
+    EXPECT_TRUE(sameSize(print(w, 0).pageSize, QSizeF(595, 842)));
+}
+
+// Qt's own print dialog tells a choice of paper in the printer's properties
+// from none.
+TEST(PrintDialog, TellsWhetherTheUserChoseThePaper)
+{
+    QTemporaryDir dir;
+    enum class User { PrintsAtOnce, OpensPropertiesAndConfirms, ChoosesAnotherPaper, ChoosesAnotherPaperAndCancels };
+    for (const User user : {User::PrintsAtOnce, User::OpensPropertiesAndConfirms, User::ChoosesAnotherPaper,
+             User::ChoosesAnotherPaperAndCancels}) {
+        SCOPED_TRACE(int(user));
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("out.pdf")));
+        printer.setPageSize(QPageSize(QPageSize::Legal));
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            if (user != User::PrintsAtOnce) {
+                auto* properties = dialog->findChild<QPushButton*>(QStringLiteral("properties"));
+                ASSERT_NE(properties, nullptr);
+                QTimer::singleShot(0, [&] {
+                    auto* sheet = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                    ASSERT_NE(sheet, nullptr);
+                    ASSERT_NE(sheet, dialog);
+                    if (user == User::ChoosesAnotherPaper || user == User::ChoosesAnotherPaperAndCancels) {
+                        auto* sizes = sheet->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+                        ASSERT_NE(sizes, nullptr);
+                        QTest::keyClick(sizes, Qt::Key_Down);
+                    }
+                    if (user == User::ChoosesAnotherPaperAndCancels)
+                        sheet->reject();
+                    else
+                        sheet->accept();
+                });
+                properties->click();
+            }
+            dialog->accept();
+        });
+        bool paperChosen = true;
+        Desktop real;
+        EXPECT_TRUE(real.printDialog(printer, paperChosen));
+        EXPECT_EQ(paperChosen, user == User::ChoosesAnotherPaper);
+        if (user == User::ChoosesAnotherPaper)
+            EXPECT_NE(printer.pageLayout().pageSize().id(), QPageSize::Legal);
+    }
+}
+
 // ---- File > Print --------------------------------------------------------------------------
 
 TEST_F(Printing, FilePrintPrintsTheModelPageShownUnderTheJobsName)
@@ -578,25 +1026,6 @@ TEST_F(Printing, FilePrintPrintsTheModelPageShownUnderTheJobsName)
 
 // ---- The layout and the pictures -----------------------------------------------------------
 
-// The lowest row a picture paints, from its top.
-int inkBottom(const QPicture& picture)
-{
-    const QRect r = picture.boundingRect();
-    QImage image(r.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.drawPicture(0, 0, picture);
-    }
-    for (int y = image.height() - 1; y >= 0; --y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)))
-                return y + 1;
-        }
-    }
-    return 0;
-}
-
 // Every number of every block stands on a page of the block's pictures, and
 // the depth a page break reckons with covers the pictures and the numbers.
 TEST_F(Printing, EveryPrintedNumberStandsOnAPageOfItsPicture)
@@ -615,9 +1044,8 @@ TEST_F(Printing, EveryPrintedNumberStandsOnAPageOfItsPicture)
         SCOPED_TRACE(block->pictures.first().name);
         QList<QRectF> cells;
         for (const printlayout::PicturePlace& p : block->pictures) {
-            const Picture picture = pictures::load(QLatin1String(p.name));
-            ASSERT_NE(picture, nullptr);
-            EXPECT_LE(inkBottom(*picture), block->depth);
+            ASSERT_NE(tulostusmoduli::pictureNamed(QLatin1String(p.name)), nullptr);
+            EXPECT_LE(inkOf(QLatin1String(p.name)).bottom() + 1, block->depth);
             for (const QRectF& cell : pictures::pageCells(QLatin1String(p.name)))
                 cells << cell.translated(p.x, 0);
         }

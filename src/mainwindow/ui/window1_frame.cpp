@@ -78,10 +78,7 @@ bool Window1::_FilePrint_Action()
 bool Window1::_FilePageSetUp_Action()
 {
     QPrinter printer;
-    if (!App().tulostinasetukset.isEmpty())
-        pagesetup::restore(printer, App().tulostinasetukset);
-    if (desktop().pageSetup(printer))
-        App().tulostinasetukset = pagesetup::textOf(printer);
+    pagesetup::choose(printer);
     return false;
 }
 

@@ -1,6 +1,8 @@
 #include "printing/ui/printersetup.h"
 
 #include "printing/pagesetup.h"
+#include "shell/ui/app.h"
+#include "shell/ui/desktop.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -66,6 +68,23 @@ QString textOf(const QPrinter& printer)
     return toText(s);
 }
 
+namespace {
+
+// The paper, orientation and margins of a setup into `printer`.
+void applyLayout(QPrinter& printer, const PageSetup& s)
+{
+    const QPageSize size = pageSizeOf(s);
+    const auto orientation = s.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const QMarginsF margins(s.marginLeft, s.marginTop, s.marginRight, s.marginBottom);
+    if (!printer.setPageLayout(QPageLayout(size, orientation, margins, layoutUnit(s.marginUnit)))) {
+        // Margins this printer cannot print: the paper and orientation still hold.
+        printer.setPageSize(size);
+        printer.setPageOrientation(orientation);
+    }
+}
+
+} // namespace
+
 void restore(QPrinter& printer, const QString& text)
 {
     const std::optional<PageSetup> s = fromText(text);
@@ -75,14 +94,27 @@ void restore(QPrinter& printer, const QString& text)
     if (!s->printerName.isEmpty() && s->printerName != printer.printerName()
         && QPrinterInfo::availablePrinterNames().contains(s->printerName))
         printer.setPrinterName(s->printerName);
-    const QPageSize size = pageSizeOf(*s);
-    const auto orientation = s->landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-    const QMarginsF margins(s->marginLeft, s->marginTop, s->marginRight, s->marginBottom);
-    if (!printer.setPageLayout(QPageLayout(size, orientation, margins, layoutUnit(s->marginUnit)))) {
-        // Margins this printer cannot print: the paper and orientation still hold.
-        printer.setPageSize(size);
-        printer.setPageOrientation(orientation);
-    }
+    applyLayout(printer, *s);
+}
+
+void restoreLayout(QPrinter& printer, const QString& text)
+{
+    if (const std::optional<PageSetup> s = fromText(text))
+        applyLayout(printer, *s);
+}
+
+bool choose(QPrinter& printer)
+{
+    const QString kept = App().tulostinasetukset;
+    restore(printer, kept);
+    bool paperChosen = false;
+    if (!desktop().pageSetup(printer, paperChosen))
+        return false;
+    if (paperChosen || kept.isEmpty())
+        App().tulostinasetukset = textOf(printer);
+    else
+        restoreLayout(printer, kept);
+    return true;
 }
 
 } // namespace pagesetup

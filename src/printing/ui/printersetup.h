@@ -16,4 +16,16 @@ QString textOf(const QPrinter& printer);
 // system's printers now leaves the printer chosen as it is.
 void restore(QPrinter& printer, const QString& text);
 
+// Puts only the paper, orientation and margins of a setup text into
+// `printer`, whatever printer or file it prints to. A text that holds no
+// setup leaves the printer as it is.
+void restoreLayout(QPrinter& printer, const QString& text);
+
+// The page setup dialog of the run for `printer`. It opens on the setup kept
+// for the run (App().tulostinasetukset) when there is one. Confirmed, its
+// setup is kept for the rest of the run, unless the user changed nothing
+// there: then the kept setup stays, and `printer` holds it, whatever paper
+// the dialog showed. Returns whether the dialog was confirmed.
+bool choose(QPrinter& printer);
+
 } // namespace pagesetup

@@ -4,6 +4,7 @@
 #include "mainwindow/ui/window1.h"
 #include "printing/printlayout.h"
 #include "printing/ui/printersetup.h"
+#include "printing/ui/printfile.h"
 #include "shell/kieliversiot.h"
 #include "shell/sidenames.h"
 #include "shell/ui/app.h"
@@ -11,10 +12,12 @@
 #include "shell/ui/pictures.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QPageLayout>
 #include <QPrinter>
+#include <limits>
 #include <utility>
 
 namespace tulostusmoduli {
@@ -32,27 +35,6 @@ using Text = QString (*)(const QString&);
 // The model pages' captions, by model index, naming the print jobs.
 constexpr Text kModelNames[] = {&kieliversiot::kTab4, &kieliversiot::kTab8, &kieliversiot::kTab8L,
     &kieliversiot::kTab12, &kieliversiot::kTab16};
-
-// The diagram pictures a printout draws, by name: the same pictures the
-// main windows show.
-Picture pictureNamed(const QString& name)
-{
-    static const QHash<QString, Picture (*)()> accessors = {
-        {QStringLiteral("KaksisivuinenyhdessaUusi"), &KaksisivuinenyhdessaUusi},
-        {QStringLiteral("ark8A75Uusi"), &ark8A75Uusi},
-        {QStringLiteral("ark8B75Uusi"), &ark8B75Uusi},
-        {QStringLiteral("puoli4sivuinenUusi"), &puoli4sivuinenUusi},
-        {QStringLiteral("kahdeksanLyhdessaUusi"), &kahdeksanLyhdessaUusi},
-        {QStringLiteral("ark12A75Uusi"), &ark12A75Uusi},
-        {QStringLiteral("ark12B75Uusi"), &ark12B75Uusi},
-        {QStringLiteral("Kark16A50Uusi"), &Kark16A50Uusi},
-        {QStringLiteral("Kark16B50Uusi"), &Kark16B50Uusi},
-        {QStringLiteral("puoli8liuskaUusi"), &puoli8liuskaUusi},
-        {QStringLiteral("puoli8sivuinen50Uusi"), &puoli8sivuinen50Uusi},
-    };
-    const auto accessor = accessors.value(name);
-    return accessor ? accessor() : nullptr;
-}
 
 // What model page `tab` of `window` prints, read from its controls as they are.
 printlayout::PrintJob printJobOf(const Window1& window, int tab)
@@ -74,14 +56,41 @@ printlayout::PrintJob printJobOf(const Window1& window, int tab)
     return p;
 }
 
-// The lowest point, in points from the paper's top, that the printer can
-// print on: the paper less the printer's own unprintable margin.
-double printableBottom(const QPrinter& printer)
+// The part of the paper the printer can print on, in points from the
+// paper's top-left corner: the paper less the printer's own unprintable margins.
+QRectF printableArea(const QPrinter& printer)
 {
     QPageLayout layout = printer.pageLayout();
     layout.setMode(QPageLayout::StandardMode);
     layout.setMargins(layout.minimumMargins());
-    return layout.paintRect(QPageLayout::Point).bottom();
+    return layout.paintRect(QPageLayout::Point);
+}
+
+QFont textFont(int size)
+{
+    QFont font(QStringLiteral("Helvetica"));
+    font.setPointSize(size);
+    return font;
+}
+
+// How far across the paper the printout reaches as designed: from its
+// leftmost text or picture to the right end of its rightmost one, texts
+// measured in their font on `device`.
+std::pair<double, double> extentAcross(const QList<printlayout::Page>& pages, const QPaintDevice* device)
+{
+    double left = std::numeric_limits<double>::max();
+    double right = std::numeric_limits<double>::lowest();
+    for (const printlayout::Page& page : pages) {
+        for (const printlayout::PictureItem& p : page.pictures) {
+            left = std::min<double>(left, p.x);
+            right = std::max<double>(right, p.x + pictures::size(p.name).width());
+        }
+        for (const printlayout::TextItem& t : page.texts) {
+            left = std::min<double>(left, t.x);
+            right = std::max(right, t.x + QFontMetricsF(textFont(t.size), device).horizontalAdvance(t.text));
+        }
+    }
+    return {left, right};
 }
 
 void draw(QPainter& painter, const printlayout::Page& page)
@@ -99,12 +108,12 @@ void draw(QPainter& painter, const printlayout::Page& page)
         painter.drawPicture(QPoint(0, 0), *picture);
         painter.restore();
     }
-    QFont font(QStringLiteral("Helvetica"));
     painter.setPen(Qt::black);
+    int size = 0;
     for (const printlayout::TextItem& t : page.texts) {
-        if (font.pointSize() != t.size) {
-            font.setPointSize(t.size);
-            painter.setFont(font);
+        if (size != t.size) {
+            size = t.size;
+            painter.setFont(textFont(size));
         }
         painter.drawText(QPoint(t.x, t.y), t.text);
     }
@@ -137,27 +146,62 @@ void print(const char* printerName, bool flag, Window1* window, int tab)
     QPrinter printer;
     if (!App().tulostinasetukset.isEmpty())
         pagesetup::restore(printer, App().tulostinasetukset);
-    else if (desktop().pageSetup(printer))
-        App().tulostinasetukset = pagesetup::textOf(printer);
+    else
+        pagesetup::choose(printer);
     printer.setDocName(jobName(tab));
-    if (!desktop().printDialog(printer))
+    bool paperChosen = false;
+    if (!desktop().printDialog(printer, paperChosen))
         return;
+    // The paper kept for the run is the paper printed on, whatever
+    // destination the print dialog chose, unless another paper was chosen
+    // there.
+    if (!paperChosen)
+        pagesetup::restoreLayout(printer, App().tulostinasetukset);
     if (!printModel(printer, *window, tab))
         desktop().message(window, kPrintEpaonnistui().arg(destination(printer)));
 }
 
 } // namespace
 
+Picture pictureNamed(const QString& name)
+{
+    static const QHash<QString, Picture (*)()> accessors = {
+        {QStringLiteral("KaksisivuinenyhdessaUusi"), &KaksisivuinenyhdessaUusi},
+        {QStringLiteral("ark8A75Uusi"), &ark8A75Uusi},
+        {QStringLiteral("ark8B75Uusi"), &ark8B75Uusi},
+        {QStringLiteral("puoli4sivuinenUusi"), &puoli4sivuinenUusi},
+        {QStringLiteral("kahdeksanLyhdessaUusi"), &kahdeksanLyhdessaUusi},
+        {QStringLiteral("ark12A75Uusi"), &ark12A75Uusi},
+        {QStringLiteral("ark12B75Uusi"), &ark12B75Uusi},
+        {QStringLiteral("Kark16A50Uusi"), &Kark16A50Uusi},
+        {QStringLiteral("Kark16B50Uusi"), &Kark16B50Uusi},
+        {QStringLiteral("puoli8liuskaUusi"), &puoli8liuskaUusi},
+        {QStringLiteral("puoli8sivuinen50Uusi"), &puoli8sivuinen50Uusi},
+    };
+    const auto accessor = accessors.value(name);
+    return accessor ? accessor() : nullptr;
+}
+
 bool printModel(QPrinter& printer, Window1& window, int tab)
 {
     // Points from the paper's corner: nothing is scaled or moved by margins.
     printer.setFullPage(true);
     printer.setResolution(72);
-    const QList<printlayout::Page> pages = printlayout::layOut(printJobOf(window, tab), printableBottom(printer));
+    // A printout wider than the paper's printable width is scaled down to it
+    // as a whole; one that fits is printed as designed.
+    const printlayout::PrintJob job = printJobOf(window, tab);
+    const QRectF printable = printableArea(printer);
+    const auto [left, right] = extentAcross(printlayout::layOut(job, printable.bottom()), &printer);
+    const printlayout::Fit fit = printlayout::fitToWidth(left, right, printable.left(), printable.right());
+    const QList<printlayout::Page> pages = printlayout::layOut(job, printable.bottom(), fit.scale);
 
+    // A file is replaced only by a whole printout.
+    WholePrintFile file(printer);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
+    painter.translate(fit.dx, 0);
+    painter.scale(fit.scale, fit.scale);
     for (int i = 0; i < pages.size(); ++i) {
         if (i > 0 && !printer.newPage()) {
             painter.end();
@@ -165,7 +209,7 @@ bool printModel(QPrinter& printer, Window1& window, int tab)
         }
         draw(painter, pages[i]);
     }
-    return painter.end();
+    return painter.end() && file.commit();
 }
 
 QString jobName(int tab)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/ui/pictures.h"
+
 #include <QString>
 #include <functional>
 
@@ -15,10 +17,12 @@ class Window1;
 // first (as when its field is left), so the print shows what the screen then
 // shows; the page setup dialog while the run has no confirmed page setup
 // (App().tulostinasetukset), else that setup; the print dialog, whose cancel
-// ends the print with nothing printed and nothing said; then the pages laid
-// out by printing/printlayout.h, drawn in points from the paper's corner.
-// A printer or file that cannot be printed to is reported in a message that
-// names it.
+// ends the print with nothing printed and nothing said, and after which the
+// kept paper holds unless another was chosen in the dialog; then the pages
+// laid out by printing/printlayout.h, drawn in points from the paper's
+// corner, scaled down as a whole when wider than the paper's printable
+// width. A printer or file that cannot be printed to is reported in a
+// message that names it.
 namespace tulostusmoduli {
 
 void nelisivuinenTulostimelle(bool flag, Window1* window);       // 4 pages
@@ -29,9 +33,15 @@ void PkuustoistaTulostimelle(bool flag, Window1* window);        // 16 pages
 
 // Draws the printout of model page `tab` of `window` on `printer`, as it is
 // set up, without dialogs: what the printers do once both dialogs are
-// confirmed. Returns false when the printer could not be printed to (begin,
-// a new page or the end failed); nothing is reported here.
+// confirmed. A print to a file replaces the file only when it is whole
+// (printing/ui/printfile.h). Returns false when the printer could not be
+// printed to (begin, a new page or the end failed) or the file could not be
+// put in place; nothing is reported here.
 bool printModel(QPrinter& printer, Window1& window, int tab);
+
+// The diagram picture a printout draws under that name (the picture the
+// main windows show); none for a name of no picture.
+Picture pictureNamed(const QString& name);
 
 // The name of a model page's print job, in the print queue and as the PDF
 // file's default name: "Plexiva - 16 pages".

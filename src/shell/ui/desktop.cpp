@@ -1,10 +1,15 @@
 #include "shell/ui/desktop.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QChildEvent>
+#include <QComboBox>
 #include <QDesktopServices>
+#include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QScreen>
 
@@ -27,17 +32,94 @@ void Desktop::about(QWidget* parent)
             .arg(QApplication::applicationName(), QApplication::applicationVersion()));
 }
 
-bool Desktop::pageSetup(QPrinter& printer)
+namespace {
+
+// Counts in `changes` every change the user makes to the paper, its
+// orientation or the margins on the page form of one of Qt's own printing
+// dialogs under `form`. Returns whether `form` holds such a page form.
+bool watchPaperControls(QWidget* form, int& changes)
 {
-    QPageSetupDialog dialog(&printer, nullptr);
-    return dialog.exec() == QDialog::Accepted;
+    const auto count = [&changes] { ++changes; };
+    bool found = false;
+    // Activated: chosen by the user, not set by the dialog.
+    if (auto* sizes = form->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"))) {
+        QObject::connect(sizes, &QComboBox::activated, form, count);
+        found = true;
+    }
+    for (const char* name : {"portrait", "landscape", "reverseLandscape", "reversePortrait"}) {
+        if (auto* button = form->findChild<QAbstractButton*>(QLatin1String(name))) {
+            QObject::connect(button, &QAbstractButton::clicked, form, count);
+            found = true;
+        }
+    }
+    for (const char* name : {"pageWidth", "pageHeight", "topMargin", "leftMargin", "rightMargin", "bottomMargin"}) {
+        if (auto* box = form->findChild<QDoubleSpinBox*>(QLatin1String(name))) {
+            QObject::connect(box, &QDoubleSpinBox::valueChanged, form, count);
+            found = true;
+        }
+    }
+    return found;
 }
 
-bool Desktop::printDialog(QPrinter& printer)
+// Watches the printer properties that Qt's print dialog opens over itself:
+// a change of the paper there that the user confirms is a choice of paper;
+// properties without a page form that we know count whenever confirmed.
+class PropertiesWatcher : public QObject {
+public:
+    PropertiesWatcher(QDialog& printDialog, bool& paperChosen)
+        : m_printDialog(&printDialog)
+        , m_paperChosen(paperChosen)
+    {
+        printDialog.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildPolished) {
+            auto* dialog = qobject_cast<QDialog*>(static_cast<QChildEvent*>(event)->child());
+            if (dialog && !m_watched.contains(dialog)) {
+                m_watched.append(dialog);
+                dialog->installEventFilter(this);
+                const bool known = watchPaperControls(dialog, m_changes);
+                connect(dialog, &QDialog::accepted, this, [this, known] {
+                    if (m_changes > 0 || !known)
+                        m_paperChosen = true;
+                });
+            }
+        } else if (event->type() == QEvent::Show && watched != m_printDialog) {
+            m_changes = 0; // each showing of the properties on its own
+        }
+        return false;
+    }
+
+private:
+    QDialog* m_printDialog;
+    bool& m_paperChosen;
+    int m_changes = 0;
+    QList<QPointer<QDialog>> m_watched;
+};
+
+} // namespace
+
+bool Desktop::pageSetup(QPrinter& printer, bool& paperChosen)
+{
+    QPageSetupDialog dialog(&printer, nullptr);
+    int changes = 0;
+    const bool known = watchPaperControls(&dialog, changes);
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    // A dialog whose page form we don't know chose what it leaves.
+    paperChosen = confirmed && (changes > 0 || !known);
+    return confirmed;
+}
+
+bool Desktop::printDialog(QPrinter& printer, bool& paperChosen)
 {
     QPrintDialog dialog(&printer, nullptr);
     // Every sheet is printed: a range of pages is not offered.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    paperChosen = false;
+    PropertiesWatcher watcher(dialog, paperChosen);
     return dialog.exec() == QDialog::Accepted;
 }
 

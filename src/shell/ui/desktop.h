@@ -28,13 +28,18 @@ public:
 
     // The page setup dialog for `printer`, with no parent window. Returns
     // whether the user confirmed it; the dialog leaves its choices in
-    // `printer`.
-    virtual bool pageSetup(QPrinter& printer);
+    // `printer`. `paperChosen` tells whether the user changed the paper, its
+    // orientation or the margins there (a dialog may show a printer's own
+    // default paper rather than the one it was given).
+    virtual bool pageSetup(QPrinter& printer, bool& paperChosen);
 
     // The print dialog for `printer`, with no parent window. Returns whether
     // the user confirmed it (printing then goes to the printer or file the
-    // dialog leaves in `printer`).
-    virtual bool printDialog(QPrinter& printer);
+    // dialog leaves in `printer`). `paperChosen` tells whether the user
+    // changed the paper or its orientation there, in the printer's
+    // properties; choosing another destination is no choice of paper, though
+    // the dialog may then leave that destination's default paper in `printer`.
+    virtual bool printDialog(QPrinter& printer, bool& paperChosen);
 
     // Where the screens lie on the desktop, in the coordinates of window
     // places.
