@@ -14,8 +14,10 @@
 #include <QMenuBar>
 #include <QStyleOptionComboBox>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -647,6 +649,14 @@ TEST_F(MainWindowLayout, ButtonsRunActionAsTheirValueChanges)
 
 TEST_F(MainWindowLayout, PicturesAreMadeOnceAndSharedByEveryWindow)
 {
+    // This test makes every picture afresh below, so a second run of it in
+    // the same process starts with counts above 1: what counts is that the
+    // windows make none that was made before, and each missing one once.
+    const std::vector<QString> shared = {"ArkkiMarginaalit", "KaksisivuinenyhdessaUusi", "Kark16A50Uusi",
+        "puoli8liuskaUusi"};
+    std::vector<int> before;
+    for (const QString& name : shared)
+        before.push_back(pictures::loadCount(name));
     Window1 first;
     Window1 second;
     EXPECT_EQ(ArkkiMarginaalit(), ArkkiMarginaalit());
@@ -654,8 +664,8 @@ TEST_F(MainWindowLayout, PicturesAreMadeOnceAndSharedByEveryWindow)
              second.Canvas1(), second.Canvas11()})
         EXPECT_EQ(c->backdrop(), ArkkiMarginaalit());
     EXPECT_EQ(first.Canvas12()->backdrop(), second.Canvas12()->backdrop());
-    for (const char* name : {"ArkkiMarginaalit", "KaksisivuinenyhdessaUusi", "Kark16A50Uusi", "puoli8liuskaUusi"})
-        EXPECT_EQ(pictures::loadCount(QLatin1String(name)), 1) << name;
+    for (std::size_t i = 0; i < shared.size(); ++i)
+        EXPECT_EQ(pictures::loadCount(shared[i]), std::max(before[i], 1)) << shared[i].toStdString();
     EXPECT_EQ(pictures::load(QStringLiteral("no such picture")), nullptr);
     EXPECT_EQ(pictures::names().size(), 14);
     for (const QString& name : pictures::names()) {
