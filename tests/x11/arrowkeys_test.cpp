@@ -32,9 +32,7 @@ protected:
     static Window1* openWith48Pages()
     {
         auto* w = new Window1;
-        w->show();
-        EXPECT_TRUE(waitUntilFramed(w));
-        EXPECT_TRUE(waitUntilActive(w));
+        EXPECT_TRUE(showOnDesktop(w));
         w->sivurakennepopup()->setListIndex(k16Pages);
         w->sivumaara16()->setListIndex(k48Pages);
         return w;

@@ -50,6 +50,12 @@ bool waitUntilActive(QWidget* window)
     return QTest::qWaitForWindowActive(window, kReady);
 }
 
+bool showOnDesktop(QWidget* window)
+{
+    window->show();
+    return waitUntilFramed(window) && waitUntilActive(window);
+}
+
 QString runTool(const QString& program, const QStringList& arguments)
 {
     QProcess tool;

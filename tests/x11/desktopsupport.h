@@ -6,6 +6,7 @@
 // a user's do.
 
 #include "uitestsupport.h"
+#include "shell/ui/app.h"
 
 #include <QPoint>
 #include <QString>
@@ -28,6 +29,22 @@ bool waitUntilFramed(QWidget* window);
 
 // Waits until the window is the active window with the X input focus.
 bool waitUntilActive(QWidget* window);
+
+// Shows the window and waits until it is framed and active; whether it came
+// to be both.
+bool showOnDesktop(QWidget* window);
+
+// The window of kind W that the application has open and shown; none when
+// there is no such window.
+template <class W>
+W* shownWindow()
+{
+    for (QWidget* w : App().windows()) {
+        if (auto* typed = qobject_cast<W*>(w); typed && typed->isVisible())
+            return typed;
+    }
+    return nullptr;
+}
 
 // The top-left corner of the window's content area as the X server has it
 // (not as Qt believes it), in screen pixels.

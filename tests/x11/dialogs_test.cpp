@@ -60,25 +60,13 @@ bool inFrontAndActive(const QWidget* w)
         && stacking.last() == w->winId();
 }
 
-template <class W>
-W* openWindow()
-{
-    for (QWidget* w : App().windows()) {
-        if (auto* typed = qobject_cast<W*>(w); typed && typed->isVisible())
-            return typed;
-    }
-    return nullptr;
-}
-
 class Dialogs : public DesktopTest {
 protected:
     // A main window, framed and active.
     static Window1* openMainWindow()
     {
         auto* w = new Window1;
-        w->show();
-        EXPECT_TRUE(waitUntilFramed(w));
-        EXPECT_TRUE(waitUntilActive(w));
+        EXPECT_TRUE(showOnDesktop(w));
         return w;
     }
 };
@@ -90,7 +78,7 @@ TEST_F(Dialogs, TheEditorsCloseBoxCommitsItsList)
     Window1* host = openMainWindow();
     host->sivukoot()->trigger();
     Window3* editor = nullptr;
-    ASSERT_TRUE(waitUntil([&editor] { return (editor = openWindow<Window3>()) != nullptr; }));
+    ASSERT_TRUE(waitUntil([&editor] { return (editor = shownWindow<Window3>()) != nullptr; }));
     ASSERT_TRUE(waitUntilFramed(editor));
     ASSERT_TRUE(waitUntilActive(editor));
     editor->nimi()->setText(QStringLiteral("Boxed"));
@@ -105,7 +93,7 @@ TEST_F(Dialogs, TheEditorsCloseBoxCommitsItsList)
     const QPoint closeBox(outer.right() - frame.right() - frame.top() / 2, outer.top() + frame.top() / 2);
     click(editor, editor->mapFromGlobal(closeBox));
 
-    EXPECT_TRUE(waitUntil([] { return openWindow<Window3>() == nullptr; })) << "the close box did not close it";
+    EXPECT_TRUE(waitUntil([] { return shownWindow<Window3>() == nullptr; })) << "the close box did not close it";
     ASSERT_EQ(App().customSizes().rows().size(), 1);
     EXPECT_EQ(App().customSizes().rows()[0].name, "Boxed");
     EXPECT_EQ(host->arkkimittataulu()->cell(0, 0), "Boxed");
@@ -123,9 +111,9 @@ TEST_F(Dialogs, TheCommandOfAMinimisedWindowBringsItBack)
     };
     const Case cases[] = {
         {"Edit > Custom Sheet Sizes", [](Window1* w) { w->sivukoot()->trigger(); },
-            [] { return static_cast<QWidget*>(openWindow<Window3>()); }},
+            [] { return static_cast<QWidget*>(shownWindow<Window3>()); }},
         {"Edit > Preferences... (Ctrl+,)", [](Window1*) { pressKey(QStringLiteral("ctrl+comma")); },
-            [] { return static_cast<QWidget*>(openWindow<Window4>()); }},
+            [] { return static_cast<QWidget*>(shownWindow<Window4>()); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

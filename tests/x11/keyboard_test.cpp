@@ -84,13 +84,6 @@ void whenMenuOpens(std::function<void(QMenu*)> inMenu)
     timer->start();
 }
 
-Window4* preferencesWindow()
-{
-    for (QWidget* w : App().windows())
-        if (auto* p = qobject_cast<Window4*>(w); p && p->isVisible())
-            return p;
-    return nullptr;
-}
 
 class Keyboard : public DesktopTest {
 protected:
@@ -107,7 +100,7 @@ protected:
     {
         pressKey(QStringLiteral("ctrl+comma"));
         Window4* p = nullptr;
-        EXPECT_TRUE(waitUntil([&p] { return (p = preferencesWindow()) != nullptr; }));
+        EXPECT_TRUE(waitUntil([&p] { return (p = shownWindow<Window4>()) != nullptr; }));
         EXPECT_TRUE(p && waitUntilActive(p));
         return p;
     }
@@ -144,7 +137,7 @@ TEST_F(Keyboard, ReturnOrSpaceOnAFocusedPushButtonPressesThatButton)
         for (int t = 0; t < c.tabs; ++t)
             ASSERT_TRUE(pressKeyFocusing(QStringLiteral("Tab"), order[t])) << focusName();
         pressKey(QLatin1String(c.key));
-        EXPECT_TRUE(waitUntil([] { return preferencesWindow() == nullptr; }));
+        EXPECT_TRUE(waitUntil([] { return shownWindow<Window4>() == nullptr; }));
         EXPECT_EQ(App().puoltennimet, c.applied ? 1 : 0);
         uitest::settle();
     }
@@ -192,7 +185,7 @@ TEST_F(Keyboard, TabLandsOnTheSelectedRadioButtonOfAGroupAndTheArrowsMoveWithinI
     EXPECT_TRUE(pressKeyFocusing(QStringLiteral("shift+Tab"), p->Nimitys(2))) << focusName();
     EXPECT_EQ(App().puoltennimet, 2);
     pressKey(QStringLiteral("Escape"));
-    EXPECT_TRUE(waitUntil([] { return preferencesWindow() == nullptr; }));
+    EXPECT_TRUE(waitUntil([] { return shownWindow<Window4>() == nullptr; }));
 }
 
 TEST_F(Keyboard, TabReachesTheBevelButtonsWhichShowTheFocusAndSpacePressesThem)

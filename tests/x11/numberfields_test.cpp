@@ -41,9 +41,7 @@ protected:
     static Window1* openOn(int series, int size)
     {
         auto* w = new Window1;
-        w->show();
-        EXPECT_TRUE(waitUntilFramed(w));
-        EXPECT_TRUE(waitUntilActive(w));
+        EXPECT_TRUE(showOnDesktop(w));
         EXPECT_TRUE(w->onkokonaanauki);
         w->puJarjestelma()->setListIndex(series);
         w->puJarjKoko()->setListIndex(size);
