@@ -1,5 +1,7 @@
 #include "shell/ohjetiedosto.h"
 
+#include "shell/kieliversiot.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -34,9 +36,10 @@ std::optional<QString> documentPath(const QString& resourceFolder, const QString
 QString notOpenedMessage(const QUrl& url)
 {
     if (url.isLocalFile())
-        return QStringLiteral("The document \"%1\" could not be opened.")
+        return localized::lookup("ohjetiedosto", "kDokumenttiEiAuennut", "The document \"%1\" could not be opened.")
             .arg(QDir::toNativeSeparators(url.toLocalFile()));
-    return QStringLiteral("The web page %1 could not be opened.").arg(url.toDisplayString());
+    return localized::lookup("ohjetiedosto", "kSivuEiAuennut", "The web page %1 could not be opened.")
+        .arg(url.toDisplayString());
 }
 
 } // namespace ohjetiedosto

@@ -22,7 +22,8 @@ std::optional<QString> resourceFolder(const QString& programFolder);
 std::optional<QString> documentPath(const QString& resourceFolder, const QString& folderName, const QString& fileName);
 
 // The message for a document (a local file) or web address that the system
-// could not open: it names the document's path or the address.
+// could not open: it names the document's path or the address. Looked up
+// as a localized text, as the program's other messages are.
 QString notOpenedMessage(const QUrl& url);
 
 } // namespace ohjetiedosto

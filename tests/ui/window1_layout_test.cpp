@@ -548,6 +548,9 @@ TEST_F(MainWindowLayout, SheetMarginFieldsRefuseLettersAndAFifthDigitButTheProgr
     EXPECT_EQ(field->text(), "1234.1234");
     field->setText(QStringLiteral("0"));
     EXPECT_EQ(field->text(), "0");
+    // Offscreen the field never has the focus, so a text set in code shows
+    // from its start; the user's cursor goes after the 0.
+    field->end(false);
     type(field, QStringLiteral("."));
     EXPECT_EQ(field->text(), "0.");
     // Text changes in code run TextChange as typing does.

@@ -46,6 +46,7 @@ TEST_F(PreferencesFocus, OkGivesTheFocusBackToTheControlThatHadIt)
             }},
         {"a page margin field of a second window, inches chosen", true, true,
             [](Window1* w) -> QWidget* {
+                w->margi(0)->setText(QStringLiteral("10"));
                 click(w->margi(0));
                 return w->margi(0);
             }},
@@ -76,9 +77,13 @@ TEST_F(PreferencesFocus, OkGivesTheFocusBackToTheControlThatHadIt)
         EXPECT_EQ(App().mitattuumina, c.inches);
         EXPECT_TRUE(waitUntil([control] { return QApplication::focusWidget() == control; }, 3000))
             << "focus on " << focusName().toStdString();
-        // A field knows again that the user is in it.
-        if (const auto* field = dynamic_cast<const TextField*>(control))
+        // A field knows again that the user is in it, and a number the switch
+        // wrote into it shows from its first digit, not scrolled to its end.
+        if (const auto* field = dynamic_cast<const TextField*>(control)) {
             EXPECT_EQ(w->focusnimi, field->name());
+            if (c.inches)
+                EXPECT_EQ(field->cursorPosition(), 0) << field->text().toStdString();
+        }
     }
 }
 

@@ -159,6 +159,13 @@ TextField::TextField(QWidget* parent)
     , m_givenFont(font())
 {
     connect(this, &QLineEdit::textChanged, this, [this] { fire(ControlEvent::TextChange); });
+    // A text the program writes while the user is elsewhere is shown from
+    // its start, also once the focus comes back to the field (as after a
+    // unit switch), rather than scrolled to its last digits.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!hasFocus() && !isModified())
+            setCursorPosition(0);
+    });
     connect(this, &QLineEdit::textChanged, this, &TextField::fitText);
 }
 

@@ -69,8 +69,9 @@ public:
 
     // The folder of the program's data files (the read-me document in its
     // language folders): "resources" next to the executable, else
-    // "../share/plexiva" from it (installed), or none when neither exists. setResourceFolder puts another folder in
-    // its place (an empty text: none); std::nullopt brings the real one back.
+    // "../share/plexiva" from it (installed), or none when neither exists.
+    // setResourceFolder puts another folder in its place (an empty text:
+    // none); std::nullopt brings the real one back.
     std::optional<QString> resourceFolder() const;
     void setResourceFolder(std::optional<QString> folder) { m_resourceFolder = std::move(folder); }
 
