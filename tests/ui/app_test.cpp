@@ -211,6 +211,10 @@ TEST_F(AppRun, AQuitThatCannotWriteThePreferencesKeepsTheOldFileAndSaysSoOnScree
 // startAndQuitHere), telling the messages shown on its standard output.
 
 constexpr const char* kChildFolder = "PLEXIVA_TEST_START_AND_QUIT_IN";
+// Set for a child that is to run as the user nobody. It switches once it
+// runs: the test program may lie in a folder that only its owner can enter
+// (a clone in a fresh temporary folder), where nobody could not start it.
+constexpr const char* kChildAsNobody = "PLEXIVA_TEST_AS_NOBODY";
 constexpr uid_t kNobody = 65534;
 
 bool isTheChild()
@@ -220,6 +224,8 @@ bool isTheChild()
 
 void startAndQuitHere()
 {
+    if (qEnvironmentVariableIsSet(kChildAsNobody) && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+        _exit(77);
     uitest::RecordingDesktop desktop;
     App().setPreferenceDirectory(qEnvironmentVariable(kChildFolder));
     uitest::startRun();
@@ -250,11 +256,14 @@ ChildOutcome startAndQuitInAChild(const QString& folder, ChildRun how)
     const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
     const QByteArray filter = QByteArray("--gtest_filter=") + test->test_suite_name() + "." + test->name();
     const QByteArray setting = QByteArray(kChildFolder) + "=" + QFile::encodeName(folder);
+    const QByteArray asNobody = QByteArray(kChildAsNobody) + "=1";
     char* const arguments[] = {const_cast<char*>(program.constData()), const_cast<char*>(filter.constData()), nullptr};
     std::vector<char*> environment;
     for (char** e = environ; *e; ++e)
         environment.push_back(*e);
     environment.push_back(const_cast<char*>(setting.constData()));
+    if (how.asNobody && geteuid() == 0)
+        environment.push_back(const_cast<char*>(asNobody.constData()));
     environment.push_back(nullptr);
 
     int ends[2];
@@ -271,8 +280,6 @@ ChildOutcome startAndQuitInAChild(const QString& folder, ChildRun how)
         getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = std::min(how.fileSizeLimit, limit.rlim_max);
         setrlimit(RLIMIT_FSIZE, &limit);
-        if (how.asNobody && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
-            _exit(77);
         execve(program.constData(), arguments, environment.data());
         _exit(127);
     }
