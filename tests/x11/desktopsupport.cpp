@@ -50,6 +50,12 @@ bool waitUntilActive(QWidget* window)
     return QTest::qWaitForWindowActive(window, kReady);
 }
 
+std::string focusName()
+{
+    const QWidget* f = QApplication::focusWidget();
+    return f ? f->objectName().toStdString() + " in " + f->window()->windowTitle().toStdString() : "nothing";
+}
+
 bool showOnDesktop(QWidget* window)
 {
     window->show();

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 #include <ostream>
+#include <string>
 
 class QComboBox;
 class QWidget;
@@ -29,6 +30,10 @@ bool waitUntilFramed(QWidget* window);
 
 // Waits until the window is the active window with the X input focus.
 bool waitUntilActive(QWidget* window);
+
+// The widget that has the keyboard focus and its window, for test messages
+// ("nothing" when none has it).
+std::string focusName();
 
 // Shows the window and waits until it is framed and active; whether it came
 // to be both.

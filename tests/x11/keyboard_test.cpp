@@ -23,12 +23,6 @@ namespace {
 
 using namespace x11test;
 
-std::string focusName()
-{
-    const QWidget* f = QApplication::focusWidget();
-    return f ? f->objectName().toStdString() + " in " + f->window()->windowTitle().toStdString() : "nothing";
-}
-
 // Presses a key and waits until the focus has moved to `to`.
 bool pressKeyFocusing(const QString& key, const QWidget* to)
 {

@@ -16,14 +16,7 @@ namespace {
 
 using namespace x11test;
 
-class PreferencesFocus : public DesktopTest {
-protected:
-    static QString focusName()
-    {
-        const QWidget* focus = QApplication::focusWidget();
-        return focus ? focus->objectName() : QStringLiteral("nothing");
-    }
-};
+class PreferencesFocus : public DesktopTest {};
 
 TEST_F(PreferencesFocus, OkGivesTheFocusBackToTheControlThatHadIt)
 {
@@ -66,7 +59,7 @@ TEST_F(PreferencesFocus, OkGivesTheFocusBackToTheControlThatHadIt)
             ASSERT_TRUE(waitUntilActive(w));
         }
         QWidget* control = c.focus(w);
-        ASSERT_TRUE(waitUntil([control] { return QApplication::focusWidget() == control; })) << focusName().toStdString();
+        ASSERT_TRUE(waitUntil([control] { return QApplication::focusWidget() == control; })) << focusName();
 
         pressKey(QStringLiteral("ctrl+comma"));
         ASSERT_TRUE(waitUntil([] { return qobject_cast<Window4*>(QApplication::activeWindow()) != nullptr; }));
@@ -76,7 +69,7 @@ TEST_F(PreferencesFocus, OkGivesTheFocusBackToTheControlThatHadIt)
         ASSERT_TRUE(waitUntil([w] { return QApplication::activeWindow() == w; }));
         EXPECT_EQ(App().mitattuumina, c.inches);
         EXPECT_TRUE(waitUntil([control] { return QApplication::focusWidget() == control; }, 3000))
-            << "focus on " << focusName().toStdString();
+            << "focus on " << focusName();
         // A field knows again that the user is in it, and a number the switch
         // wrote into it shows from its first digit, not scrolled to its end.
         if (const auto* field = dynamic_cast<const TextField*>(control)) {
