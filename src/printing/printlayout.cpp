@@ -168,6 +168,11 @@ QString kPrintEpaonnistui(const QString& language)
     return localized::lookup("tulostusmoduli", "kPrintEpaonnistui", "Could not print to \"%1\".", language);
 }
 
+QString kPrintEpaonnistuiKoska(const QString& language)
+{
+    return localized::lookup("tulostusmoduli", "kPrintEpaonnistuiKoska", "Could not print to \"%1\": %2.", language);
+}
+
 int miinus(const QString& s)
 {
     const double value = numbers::toReal(s);

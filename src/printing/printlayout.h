@@ -140,6 +140,8 @@ QString kPrintArkkiasemointimalli(const QString& language = QString()); // "Impo
 QString kPrintArkinnumero(const QString& language = QString());         // "Sheet # "
 // The message of a print that could not be made; %1 names the printer or file.
 QString kPrintEpaonnistui(const QString& language = QString());
+// The same with its cause: %1 the printer or file, %2 why.
+QString kPrintEpaonnistuiKoska(const QString& language = QString());
 
 // How far a printed page number moves left so that its digits stand over the
 // place: 6 when the number at the start of `s` is above 99, 3 when above 9,

@@ -3,10 +3,10 @@
 #include "shell/kieliversiot.h"
 #include "shell/numbers.h"
 
+#include "shell/wholefile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <cerrno>
 #include <cstring>
@@ -125,115 +125,11 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-QByteArray nativePath(const QString& path)
-{
-    return QFile::encodeName(path);
-}
-
-// Why something that is not a regular file is not taken for the preference
-// file.
-QString notARegularFile(mode_t mode)
-{
-    const char* what = S_ISFIFO(mode) ? "a named pipe"
-        : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
-        : S_ISDIR(mode) ? "a folder"
-        : S_ISSOCK(mode) ? "a socket"
-                         : "not a regular file";
-    return QStringLiteral("it is %1, not a regular file").arg(QLatin1String(what));
-}
-
-// What stands at `path` (a link followed): a regular file (true), nothing
-// (false, `why` empty), or something that is no preference file or cannot
-// be looked at (false, `why` says so).
-bool isRegularFile(const QString& path, QString& why)
-{
-    why.clear();
-    struct stat st{};
-    if (::stat(nativePath(path).constData(), &st) != 0) {
-        if (errno != ENOENT)
-            why = systemError();
-        return false;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        why = notARegularFile(st.st_mode);
-        return false;
-    }
-    return true;
-}
-
-// Opens `path` (O_RDONLY or O_RDWR) only when it is a regular file. The
-// open itself does not wait, should a named pipe have taken the file's
-// place since it was looked at; what was opened is looked at again.
-int openRegularFile(const QString& path, int access, QString& why)
-{
-    const int fd = ::open(nativePath(path).constData(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        why = systemError();
-        return -1;
-    }
-    struct stat st{};
-    const bool looked = ::fstat(fd, &st) == 0;
-    if (!looked || !S_ISREG(st.st_mode)) {
-        why = looked ? notARegularFile(st.st_mode) : systemError();
-        ::close(fd);
-        return -1;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return fd;
-}
-
-// Writes all of `content` to `file` and waits until it is on the disk. Qt
-// keeps a small write in its buffer and reports success, so only the flush
-// and the sync tell whether the bytes really went out (a full disk, a file
-// size limit).
-bool writeThrough(QFileDevice& file, const QByteArray& content, QString* error)
-{
-    const qint64 written = file.write(content);
-    if (written != content.size() || !file.flush()) {
-        setError(error,
-            file.error() != QFileDevice::NoError
-                ? file.errorString()
-                : QStringLiteral("only %1 of %2 bytes could be written").arg(qMax<qint64>(written, 0)).arg(content.size()));
-        return false;
-    }
-    if (::fsync(file.handle()) != 0) {
-        setError(error, systemError());
-        return false;
-    }
-    return true;
-}
-
-// Overwrites the file where it stands, for a folder that allows no new file
-// beside it. On failure the previous bytes are written back and `error` says why.
-bool saveInPlace(const QString& path, const QByteArray& content, QString& error)
-{
-    const int fd = openRegularFile(path, O_RDWR, error);
-    QFile file;
-    // Unbuffered: what fails to go out is not kept back to fail again when
-    // the previous bytes are written back.
-    if (fd < 0 || !file.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        if (fd >= 0) {
-            error = file.errorString();
-            ::close(fd);
-        }
-        return false;
-    }
-    const QByteArray previous = file.readAll();
-    if (file.seek(0) && writeThrough(file, content, &error) && file.resize(content.size()))
-        return true;
-    if (error.isEmpty())
-        error = file.errorString();
-    const bool restored = file.seek(0) && writeThrough(file, previous, nullptr) && file.resize(previous.size());
-    if (!restored)
-        error += QStringLiteral(" (the previous content could not be put back)");
-    return false;
-}
-
 // Makes the folder that is to hold the file, and any folder above it.
 bool makeFolder(const QString& folder, QString& why)
 {
     std::error_code failure;
-    std::filesystem::create_directories(std::filesystem::path(nativePath(folder).toStdString()), failure);
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), failure);
     if (!failure)
         return true;
     why = QStringLiteral("the folder %1 could not be created: %2")
@@ -241,103 +137,158 @@ bool makeFolder(const QString& folder, QString& why)
     return false;
 }
 
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 // The lock that a save holds from start to end, so that instances saving at
-// the same moment write one after the other. It is a lock file beside the
-// preference file; where the folder takes no new file, the preference file
-// itself is locked (then it can only be written in place, and no instance
-// can put another file in its place).
+// the same moment write one after the other. It is the system's lock on an
+// open file, which ends with the process that holds it: only a running
+// instance makes a save wait, whatever a crash or another user left behind.
+// The file locked is "PlexivaPref.lock" beside the preference file, made for
+// the save and removed after it. Where no such file can be made or used (a
+// folder that takes no new file, a folder of that name, a file that can be
+// neither opened nor removed), the preference file itself is locked (then it
+// can only be written in place, and no instance can put another file in its
+// place).
 class SaveLock {
 public:
     explicit SaveLock(const QString& path)
         : m_path(path)
-        , m_lockFile(path + QStringLiteral(".lock"))
+        , m_lockPath(path + QStringLiteral(".lock"))
+        , m_lockName(QFile::encodeName(m_lockPath))
     {
     }
     ~SaveLock()
     {
-        if (m_fd >= 0)
-            ::close(m_fd);
+        if (m_lockFd >= 0) {
+            // Removed while still held, and only when it is still ours: an
+            // instance waiting for it then sees that it is gone and makes its own.
+            struct stat now{};
+            if (::stat(m_lockName.constData(), &now) == 0 && sameFile(now, m_locked))
+                ::unlink(m_lockName.constData());
+            ::close(m_lockFd);
+        }
+        if (m_fileFd >= 0)
+            ::close(m_fileFd);
     }
     SaveLock(const SaveLock&) = delete;
     SaveLock& operator=(const SaveLock&) = delete;
 
     bool take(std::chrono::milliseconds wait, QString& why)
     {
-        const QString held = QStringLiteral("another instance of the program is saving it (it stayed locked "
-                                            "for %1 ms)")
-                                 .arg(wait.count());
-        if (m_lockFile.tryLock(int(wait.count())))
-            return true;
-        if (m_lockFile.error() == QLockFile::LockFailedError) {
-            why = held;
-            return false;
+        m_wait = wait;
+        m_deadline = std::chrono::steady_clock::now() + wait;
+        switch (takeLockFile(why)) {
+        case Outcome::Taken: return true;
+        case Outcome::Held: return false;
+        case Outcome::Unusable: break;
         }
-        // No lock file here. A file to write in place is locked itself;
-        // with none, nothing can be written, and the save says why.
+        // A file to write in place is locked itself; with none, nothing can
+        // be written, and the save says why.
         QString ignored;
-        m_fd = openRegularFile(m_path, O_RDWR, ignored);
-        if (m_fd < 0)
-            m_fd = openRegularFile(m_path, O_RDONLY, ignored);
-        if (m_fd < 0)
+        m_fileFd = wholefile::openRegularFile(m_path, O_RDWR, ignored);
+        if (m_fileFd < 0)
+            m_fileFd = wholefile::openRegularFile(m_path, O_RDONLY, ignored);
+        if (m_fileFd < 0)
             return true;
-        const auto deadline = std::chrono::steady_clock::now() + wait;
-        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK && errno != EINTR) {
-                why = QStringLiteral("it could not be locked: ") + systemError();
-                return false;
-            }
-            if (std::chrono::steady_clock::now() >= deadline) {
-                why = held;
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        switch (lockWithin(m_fileFd, why)) {
+        case Outcome::Taken: return true;
+        case Outcome::Held:
+            why = QStringLiteral("another running instance of the program kept the file locked for %1 ms")
+                      .arg(m_wait.count());
+            return false;
+        case Outcome::Unusable: why = QStringLiteral("it could not be locked: ") + why; return false;
         }
-        return true;
+        return false;
     }
 
 private:
-    QString m_path;
-    QLockFile m_lockFile;
-    int m_fd = -1;
-};
+    enum class Outcome { Taken, Held, Unusable };
 
-bool saveLocked(const QString& path, const QByteArray& content, QString& why)
-{
-    // Only a regular file is replaced: a device or a named pipe that the
-    // name stands for, or links to, is left as it is.
-    if (!isRegularFile(path, why) && !why.isEmpty()) {
-        why += QStringLiteral("; it was left as it is");
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        why = file.errorString();
-        // No temporary file beside it: a preference file that is already
-        // there is overwritten in place rather than left as it was.
-        if (QFileInfo(path).isFile()) {
-            QString inPlace;
-            if (saveInPlace(path, content, inPlace))
-                return true;
-            why += QStringLiteral("; writing in place: ") + inPlace;
+    // Waits until the open file `fd` is locked for this save, or another
+    // process held it till the deadline, or it cannot be locked.
+    Outcome lockWithin(int fd, QString& why) const
+    {
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) {
+                why = systemError();
+                return Outcome::Unusable;
+            }
+            if (std::chrono::steady_clock::now() >= m_deadline)
+                return Outcome::Held;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        return false;
+        return Outcome::Taken;
     }
-    if (!writeThrough(file, content, &why)) {
-        file.cancelWriting();
-        return false;
+
+    // Opens the lock file, made when there is none; a lock file of another
+    // user is opened for reading, all that a lock needs. A file that cannot
+    // be opened at all holds no lock of a running instance (those are
+    // readable by all) and is removed, once, to make a new one.
+    int openLockFile()
+    {
+        const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        for (bool removed = false;;) {
+            int fd = ::open(m_lockName.constData(), O_RDWR | O_CREAT | flags, 0644);
+            if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+                fd = ::open(m_lockName.constData(), O_RDONLY | flags);
+            if (fd >= 0 || removed || errno != EACCES)
+                return fd;
+            struct stat st{};
+            if (::lstat(m_lockName.constData(), &st) != 0 || !S_ISREG(st.st_mode) || ::unlink(m_lockName.constData()) != 0)
+                return -1;
+            removed = true;
+        }
     }
-    // Nothing but a regular file may have taken its place meanwhile.
-    if (!isRegularFile(path, why) && !why.isEmpty()) {
-        file.cancelWriting();
-        why += QStringLiteral("; it was left as it is");
-        return false;
+
+    Outcome takeLockFile(QString& why)
+    {
+        for (;;) {
+            const int fd = openLockFile();
+            if (fd < 0)
+                return Outcome::Unusable;
+            struct stat st{};
+            if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+                ::close(fd);
+                return Outcome::Unusable;
+            }
+            // Readable by every user, so that their instances can wait for it too.
+            if (st.st_uid == ::geteuid() && (st.st_mode & 0777) != 0644)
+                ::fchmod(fd, 0644);
+            QString ignored;
+            const Outcome outcome = lockWithin(fd, ignored);
+            if (outcome != Outcome::Taken) {
+                ::close(fd);
+                if (outcome == Outcome::Held)
+                    why = QStringLiteral("another running instance of the program kept its lock file %1 locked "
+                                         "for %2 ms")
+                              .arg(m_lockPath)
+                              .arg(m_wait.count());
+                return outcome;
+            }
+            // The instance that held it may have removed it meanwhile: then
+            // this lock is on a file nobody else will see, and a new one is made.
+            struct stat now{};
+            if (::stat(m_lockName.constData(), &now) == 0 && sameFile(now, st)) {
+                m_lockFd = fd;
+                m_locked = st;
+                return Outcome::Taken;
+            }
+            ::close(fd);
+        }
     }
-    if (!file.commit()) {
-        why = file.errorString();
-        return false;
-    }
-    return true;
-}
+
+    QString m_path;
+    QString m_lockPath;
+    QByteArray m_lockName;
+    std::chrono::milliseconds m_wait{0};
+    std::chrono::steady_clock::time_point m_deadline;
+    int m_lockFd = -1;
+    struct stat m_locked{};
+    int m_fileFd = -1;
+};
 
 } // namespace
 
@@ -347,7 +298,7 @@ bool save(const QString& path, const QByteArray& content, QString* error, std::c
     bool saved = makeFolder(QFileInfo(path).absolutePath(), why);
     if (saved) {
         SaveLock lock(path);
-        saved = lock.take(lockWait, why) && saveLocked(path, content, why);
+        saved = lock.take(lockWait, why) && wholefile::replace(path, content, why);
     }
     setError(error, saved ? QString() : why);
     return saved;
@@ -356,34 +307,17 @@ bool save(const QString& path, const QByteArray& content, QString* error, std::c
 std::optional<QByteArray> load(const QString& path, QString* error)
 {
     QString why;
-    setError(error, QString());
-    // Looked at before it is opened: a named pipe would hold the start until
-    // something wrote to it, and opening a device may do things of its own.
-    if (!isRegularFile(path, why)) {
-        setError(error, why);
-        return std::nullopt;
-    }
-    const int fd = openRegularFile(path, O_RDONLY, why);
-    if (fd < 0) {
-        setError(error, why);
-        return std::nullopt;
-    }
-    QByteArray content;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            content.append(buffer, n);
-        } else if (n == 0) {
-            break;
-        } else if (errno != EINTR) {
-            setError(error, systemError());
-            ::close(fd);
-            return std::nullopt;
-        }
-    }
-    ::close(fd);
+    std::optional<QByteArray> content = wholefile::read(path, why);
+    setError(error, content ? QString() : why);
     return content;
+}
+
+QString kAsetuksetLukematta(const QString& language)
+{
+    return localized::lookup("preferencefile", "kAsetuksetLukematta",
+        "The preference file \"%1\" could not be read: %2. This run starts with the default settings, and the "
+        "file will be left as it is.",
+        language);
 }
 
 QString kAsetuksetTallentamatta(const QString& language)

@@ -66,20 +66,17 @@ void read(const QByteArray& content, AppSettings& settings,
 // How long a save waits for another instance's save to end.
 inline constexpr std::chrono::milliseconds kLockWait{5000};
 
-// Replaces the file at `path` with `content` in one step: the new content is
-// written to a temporary file beside it, flushed and synced, and only then
-// put in its place, so a failed write (a full disk, a file size limit) leaves
-// the previous file byte for byte. When the folder allows no temporary file
-// but the file itself can be written, it is overwritten in place, and the
-// previous bytes are written back if that fails. A missing folder is made
-// first.
-// Only a regular file is replaced or overwritten: when `path` is (or links
-// to) anything else, a device or a named pipe, it is left as it is and the
-// save fails.
+// Replaces the file at `path` with `content` whole (shell/wholefile.h): a
+// failed write (a full disk, a file-size limit) leaves the previous file byte
+// for byte; a link is followed; where the folder allows no new file an
+// existing file is written over in place; only a regular file is replaced or
+// written. A missing folder is made first.
 // The whole save holds a lock, so that instances quitting at the same moment
-// write one after the other: "PlexivaPref.lock" beside the file, or, where
-// the folder allows no new file, a lock on the file itself. A lock not had
-// within `lockWait` fails the save.
+// write one after the other: a lock on "PlexivaPref.lock" beside the file,
+// or, where no lock file can be made or used there, on the file itself. Only
+// a running instance holds it: a lock file that a crash or another user left
+// behind is taken over. A lock that another instance keeps for `lockWait`
+// fails the save.
 // On failure returns false and says why.
 bool save(const QString& path, const QByteArray& content, QString* error,
     std::chrono::milliseconds lockWait = kLockWait);
@@ -88,6 +85,10 @@ bool save(const QString& path, const QByteArray& content, QString* error,
 // cannot be read (then `error` says why). Only a regular file is opened: a
 // named pipe, a device or a folder of that name is reported, not read.
 std::optional<QByteArray> load(const QString& path, QString* error);
+
+// The message shown at the start when a preference file is there but could
+// not be read: %1 the file, %2 the cause.
+QString kAsetuksetLukematta(const QString& language = QString());
 
 // The message shown when the settings of a run could not be saved: %1 the
 // file, %2 the cause.

@@ -279,7 +279,7 @@ TEST(PreferenceFile, AWriteCutShortLeavesTheOldFileByteForByteAndSaysWhy)
         error.clear();
         const bool ok = underFileSizeLimit(limit, [&] { return preferencefile::save(path, replacement, &error); });
         EXPECT_FALSE(ok);
-        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(error, "File too large");
         EXPECT_EQ(*preferencefile::load(path, &error), old);
         EXPECT_EQ(entriesOf(dir.path()), QStringList{"PlexivaPref"}); // no temporary file left behind
     }
@@ -431,6 +431,9 @@ TEST_F(ClosedFolder, ThePreferenceFileIsWrittenInPlace)
         {"a longer file", realisticFile(123456789), 0, true},
         {"a shorter file", realisticFile(1), 0, true},
         {"a write cut short puts the old bytes back", realisticFile(987654321), rlim_t(m_old.size() + 2), false},
+        // The old bytes could not be written back past the limit either: the
+        // write must stop before it touches them.
+        {"a limit below the old file's own size", realisticFile(987654321), rlim_t(m_old.size() / 2), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -440,7 +443,7 @@ TEST_F(ClosedFolder, ThePreferenceFileIsWrittenInPlace)
         if (c.saved)
             EXPECT_EQ(said, "saved");
         else
-            EXPECT_TRUE(said.startsWith("failed: ") && said.size() > 8) << said.constData();
+            EXPECT_TRUE(said.startsWith("failed: ") && said.contains("File too large")) << said.constData();
         EXPECT_EQ(*preferencefile::load(path(), &error), c.saved ? c.content : before);
         EXPECT_EQ(entriesOf(m_folder), QStringList{"PlexivaPref"});
     }
@@ -504,7 +507,8 @@ TEST_F(ClosedFolder, ASaveThatCannotHaveTheLockFailsAndLeavesTheFile)
         QLockFile other(replaced + ".lock");
         ASSERT_TRUE(other.tryLock(0));
         const QByteArray said = saveAndSay(replaced, realisticFile(5), 300ms);
-        EXPECT_TRUE(said.startsWith("failed: ") && said.size() > 8) << said.constData();
+        EXPECT_TRUE(said.startsWith("failed: ") && said.contains(QFile::encodeName(replaced) + ".lock"))
+            << said.constData();
         EXPECT_EQ(*preferencefile::load(replaced, &error), m_old);
     }
     EXPECT_EQ(saveAndSay(replaced, realisticFile(5)), "saved");
@@ -520,6 +524,20 @@ TEST_F(ClosedFolder, ASaveThatCannotHaveTheLockFailsAndLeavesTheFile)
     EXPECT_EQ(saveWithoutNewFiles(realisticFile(5)), "saved");
 }
 
+// A named pipe in the file's place, in a folder that takes no new file: the
+// lock then falls to the file itself, whose opening must not wait for a
+// writer that never comes.
+TEST_F(ClosedFolder, ANamedPipeInTheFilesPlaceIsLeftWithoutWaiting)
+{
+    QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(QFile::remove(path()));
+    // Its user may read it but not write it.
+    ASSERT_EQ(mkfifo(QFile::encodeName(path()).constData(), 0644), 0);
+    QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    const QByteArray said = saveWithoutNewFiles(realisticFile(5));
+    EXPECT_TRUE(said.startsWith("failed: ") && said.contains("a named pipe")) << said.constData();
+}
+
 // What stands at a path, as a word.
 QString kindOf(const QString& path)
 {
@@ -533,6 +551,81 @@ QString kindOf(const QString& path)
     case S_IFCHR: return "device";
     case S_IFDIR: return "folder";
     default: return "other";
+    }
+}
+
+// Lock files that no running instance holds, as a crash, a run under
+// another user or an odd folder leaves them: none makes a save wait or fail.
+// The saves run as the user nobody, in a folder that takes new files or not.
+TEST(LeftLocks, NoneMakesASaveWaitOrFail)
+{
+    using namespace std::chrono_literals;
+    const bool superuser = geteuid() == 0;
+    // The pid of a process that has ended.
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    waitpid(ended, nullptr, 0);
+    const auto file = [](const QString& lock, const QByteArray& content, mode_t mode, uid_t owner) {
+        QFile f(lock);
+        if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
+            return false;
+        f.close();
+        const QByteArray name = QFile::encodeName(lock);
+        return (geteuid() == owner || (geteuid() == 0 && chown(name.constData(), owner, owner) == 0))
+            && chmod(name.constData(), mode) == 0;
+    };
+    const QByteArray crashed = QByteArray::number(ended) + "\nplexiva\nsomewhere\n";
+    const uid_t saver = superuser ? kNobody : geteuid();
+    struct Case {
+        const char* label;
+        bool folderTakesNewFiles;
+        std::function<bool(const QString& lock)> make; // false: cannot be made here
+        const char* leftBehind;                        // what stands at the lock's name after the save
+    };
+    const Case cases[] = {
+        {"empty, as a crash while it was made leaves it", true, [&](const QString& l) { return file(l, "", 0644, saver); },
+            "nothing"},
+        {"naming a process that has ended", true, [&](const QString& l) { return file(l, crashed, 0644, saver); },
+            "nothing"},
+        {"unreadable", true, [&](const QString& l) { return file(l, crashed, 0, saver); }, "nothing"},
+        {"another user's, unreadable, as a run under sudo leaves it", true,
+            [&](const QString& l) { return superuser && file(l, crashed, 0600, 0); }, "nothing"},
+        {"a folder", true, [](const QString& l) { return QDir().mkpath(l); }, "folder"},
+        {"naming a process that has ended, in a folder that takes no new file", false,
+            [&](const QString& l) { return file(l, crashed, 0644, saver); }, "file"},
+        {"another user's, in a folder that takes no new file", false,
+            [&](const QString& l) { return superuser && file(l, crashed, 0644, 0); }, "file"},
+        {"unreadable, in a folder that takes no new file", false,
+            [&](const QString& l) { return file(l, crashed, 0, superuser ? 0 : saver); }, "file"},
+        {"a folder, in a folder that takes no new file", false, [](const QString& l) { return QDir().mkpath(l); },
+            "folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QTemporaryDir dir;
+        chmod(QFile::encodeName(dir.path()).constData(), 0755);
+        const QString folder = dir.path() + "/config";
+        const QString path = folder + "/PlexivaPref";
+        const QString lock = path + ".lock";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QString error;
+        ASSERT_TRUE(preferencefile::save(path, realisticFile(10), &error));
+        chmod(QFile::encodeName(path).constData(), 0666);
+        if (!c.make(lock)) {
+            std::printf("  (a lock file %s cannot be made here)\n", c.label);
+            continue;
+        }
+        chmod(QFile::encodeName(folder).constData(), c.folderTakesNewFiles ? 0777 : 0555);
+        const auto started = std::chrono::steady_clock::now();
+        const ChildResult result = inChild([&] { return saveAndSay(path, realisticFile(5), 3s); }, true);
+        const auto took = std::chrono::steady_clock::now() - started;
+        chmod(QFile::encodeName(folder).constData(), 0755);
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.said, "saved");
+        EXPECT_LT(took, 2s);
+        EXPECT_EQ(contentOf(path), realisticFile(5));
+        EXPECT_EQ(kindOf(lock), c.leftBehind);
     }
 }
 
@@ -628,6 +721,7 @@ TEST_F(OddFiles, OnlyARegularFileIsReplacedOrWrittenAndAnythingElseIsLeftAsItIs)
              link(at("file"), path);
              return f.open(QIODevice::WriteOnly) && f.write("old") > 0;
          }, at("file"), "file"},
+        {"a link to a file still to be made", [&] { link(at("new"), path); return true; }, at("new"), "file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

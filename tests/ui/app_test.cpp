@@ -1,8 +1,8 @@
 #include "mainwindow/ui/window1.h"
 #include "shell/ui/app.h"
+#include "childrun.h"
 #include "uitestsupport.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,13 +11,11 @@
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -32,7 +30,9 @@ protected:
 TEST_F(AppRun, FirstStartWithoutAFileThenQuitWritesTheInitialValues)
 {
     ASSERT_FALSE(prefs.exists());
+    uitest::RecordingDesktop desktop;
     start();
+    EXPECT_EQ(desktop.messages, QStringList()); // a file not there yet is no cause for a message
     EXPECT_EQ(App().ikkunantop, 0);
     EXPECT_FALSE(App().mitattuumina);
     EXPECT_EQ(App().arkkimitat[4][0], 841);
@@ -211,21 +211,15 @@ TEST_F(AppRun, AQuitThatCannotWriteThePreferencesKeepsTheOldFileAndSaysSoOnScree
 // startAndQuitHere), telling the messages shown on its standard output.
 
 constexpr const char* kChildFolder = "PLEXIVA_TEST_START_AND_QUIT_IN";
-// Set for a child that is to run as the user nobody. It switches once it
-// runs: the test program may lie in a folder that only its owner can enter
-// (a clone in a fresh temporary folder), where nobody could not start it.
-constexpr const char* kChildAsNobody = "PLEXIVA_TEST_AS_NOBODY";
-constexpr uid_t kNobody = 65534;
+using childrun::kNobody;
 
 bool isTheChild()
 {
-    return qEnvironmentVariableIsSet(kChildFolder);
+    return childrun::isTheChild(kChildFolder);
 }
 
 void startAndQuitHere()
 {
-    if (qEnvironmentVariableIsSet(kChildAsNobody) && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
-        _exit(77);
     uitest::RecordingDesktop desktop;
     App().setPreferenceDirectory(qEnvironmentVariable(kChildFolder));
     uitest::startRun();
@@ -237,75 +231,11 @@ void startAndQuitHere()
     std::fflush(stdout);
 }
 
-struct ChildRun {
-    bool asNobody = false;
-    rlim_t fileSizeLimit = RLIM_INFINITY;
-};
-
-struct ChildOutcome {
-    QString ended; // "exit N", "signal N" or "hung"
-    QByteArray output;
-};
-
 // Runs the current test again in a child process, with the configuration
-// folder `folder`, SIGXFSZ at its default disposition, and the user and the
-// file-size limit of `how`. A child that takes longer than a minute is ended.
-ChildOutcome startAndQuitInAChild(const QString& folder, ChildRun how)
+// folder `folder`, which starts the program, changes its settings and quits.
+childrun::Outcome startAndQuitInAChild(const QString& folder, childrun::How how)
 {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const QByteArray program = QFile::encodeName(QCoreApplication::applicationFilePath());
-    const QByteArray filter = QByteArray("--gtest_filter=") + test->test_suite_name() + "." + test->name();
-    const QByteArray setting = QByteArray(kChildFolder) + "=" + QFile::encodeName(folder);
-    const QByteArray asNobody = QByteArray(kChildAsNobody) + "=1";
-    char* const arguments[] = {const_cast<char*>(program.constData()), const_cast<char*>(filter.constData()), nullptr};
-    std::vector<char*> environment;
-    for (char** e = environ; *e; ++e)
-        environment.push_back(*e);
-    environment.push_back(const_cast<char*>(setting.constData()));
-    if (how.asNobody && geteuid() == 0)
-        environment.push_back(const_cast<char*>(asNobody.constData()));
-    environment.push_back(nullptr);
-
-    int ends[2];
-    if (pipe(ends) != 0)
-        return {"no pipe", {}};
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(ends[1], STDOUT_FILENO);
-        dup2(ends[1], STDERR_FILENO);
-        close(ends[0]);
-        close(ends[1]);
-        std::signal(SIGXFSZ, SIG_DFL);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = std::min(how.fileSizeLimit, limit.rlim_max);
-        setrlimit(RLIMIT_FSIZE, &limit);
-        execve(program.constData(), arguments, environment.data());
-        _exit(127);
-    }
-    close(ends[1]);
-    ChildOutcome outcome;
-    const QDeadlineTimer deadline(60000);
-    pollfd output{ends[0], POLLIN, 0};
-    for (;;) {
-        if (poll(&output, 1, int(std::max<qint64>(deadline.remainingTime(), 0))) <= 0) {
-            kill(child, SIGKILL);
-            outcome.ended = "hung";
-            break;
-        }
-        char buffer[4096];
-        const ssize_t n = read(ends[0], buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        outcome.output.append(buffer, n);
-    }
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (outcome.ended.isEmpty())
-        outcome.ended = WIFSIGNALED(status) ? QStringLiteral("signal %1").arg(WTERMSIG(status))
-                                            : QStringLiteral("exit %1").arg(WEXITSTATUS(status));
-    return outcome;
+    return childrun::runThisTest(kChildFolder, folder, how);
 }
 
 // What stands at a path, as a word.
@@ -384,7 +314,7 @@ TEST_F(AppRun, AFileThatCouldNotBeReadIsLeftAsItIsAndTheUserIsTold)
         }
         const QString kind = c.kind.isEmpty() ? "link to " + home.folder() + "/null" : c.kind;
         ASSERT_EQ(kindOf(home.file()), kind);
-        const ChildOutcome outcome = startAndQuitInAChild(home.folder(), {c.asNobody});
+        const childrun::Outcome outcome = startAndQuitInAChild(home.folder(), {c.asNobody});
         EXPECT_EQ(outcome.ended, "exit 0") << outcome.output.constData();
         EXPECT_EQ(kindOf(home.file()), kind);
         if (c.kind == "file") {
@@ -397,8 +327,17 @@ TEST_F(AppRun, AFileThatCouldNotBeReadIsLeftAsItIsAndTheUserIsTold)
         }
         EXPECT_TRUE(outcome.output.contains("Plexiva: could not read " + QFile::encodeName(home.file()) + ": "))
             << outcome.output.constData();
+        // Told at the start, and again at the quit.
+        const QByteArray atStart = "message: The preference file \"" + QFile::encodeName(home.file())
+            + "\" could not be read: ";
         const QByteArray told = "message: " + lostSaveMessage(home.file()).toUtf8() + "it could not be read at the start (";
+        ASSERT_TRUE(outcome.output.contains(atStart)) << outcome.output.constData();
         ASSERT_TRUE(outcome.output.contains(told)) << outcome.output.constData();
+        EXPECT_LT(outcome.output.indexOf(atStart), outcome.output.indexOf(told));
+        const QByteArray startLine = outcome.output.mid(outcome.output.indexOf(atStart)).split('\n').value(0);
+        EXPECT_TRUE(startLine.contains(c.cause)) << outcome.output.constData();
+        EXPECT_TRUE(startLine.endsWith(". This run starts with the default settings, and the file will be left as it is."))
+            << startLine.constData();
         EXPECT_TRUE(outcome.output.mid(outcome.output.indexOf(told)).split('\n').value(0).contains(c.cause))
             << outcome.output.constData();
     }
@@ -429,7 +368,7 @@ TEST_F(AppRun, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram)
         // The user may write the file; only the folder's owner may add to it.
         chmod(QFile::encodeName(home.file()).constData(), 0666);
         chmod(QFile::encodeName(home.folder()).constData(), c.folderTakesNewFiles ? 0777 : 0555);
-        const ChildOutcome outcome = startAndQuitInAChild(home.folder(), {true, c.limit});
+        const childrun::Outcome outcome = startAndQuitInAChild(home.folder(), {true, c.limit});
         EXPECT_EQ(outcome.ended, "exit 0") << outcome.output.constData();
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), kStoredFile);
@@ -438,7 +377,9 @@ TEST_F(AppRun, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProgram)
             QStringList{"PlexivaPref"});
         EXPECT_TRUE(outcome.output.contains("Plexiva: could not write " + QFile::encodeName(home.file()) + ": "))
             << outcome.output.constData();
-        EXPECT_TRUE(outcome.output.contains("message: " + lostSaveMessage(home.file()).toUtf8()))
+        const QByteArray told = "message: " + lostSaveMessage(home.file()).toUtf8();
+        ASSERT_TRUE(outcome.output.contains(told)) << outcome.output.constData();
+        EXPECT_TRUE(outcome.output.mid(outcome.output.indexOf(told)).split('\n').value(0).endsWith("File too large."))
             << outcome.output.constData();
     }
 }

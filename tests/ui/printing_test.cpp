@@ -3,6 +3,7 @@
 // pdfinfo and pdftotext -bbox. Places are checked against the figures of the
 // printout's design (points from the paper's top-left corner, text baselines).
 
+#include "childrun.h"
 #include "filesizelimit.h"
 #include "impositionwindow.h"
 #include "printing/printlayout.h"
@@ -29,6 +30,8 @@
 #include <algorithm>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <map>
 
 namespace {
@@ -849,6 +852,167 @@ TEST_F(Printing, APrintToAFileIsPutInPlaceOnlyWhenWhole)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList{QStringLiteral("print.pdf")});
     EXPECT_EQ(QFile::permissions(pdfPath()) & QFile::Permissions(0x7077), permissions); // owner, group, others
+}
+
+// ---- Prints in a child process -----------------------------------------------------------
+//
+// Where a print must meet a file-size limit with the signal's default
+// disposition, or needs an ordinary user's permissions, the test program is
+// started again, running only the same test, which then prints the first
+// model's job (one sheet) to the file its environment names and tells the
+// messages shown on its standard output.
+
+constexpr const char* kPrintTo = "PLEXIVA_TEST_PRINT_TO";
+
+void printHere(uitest::RecordingDesktop& desktop)
+{
+    desktop.onPrintDialog = [](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(qEnvironmentVariable(kPrintTo));
+        return true;
+    };
+    Window1 w;
+    kPrinters[0](true, &w);
+    for (const QString& message : desktop.messages)
+        std::printf("message: %s\n", qPrintable(message));
+    std::fflush(stdout);
+}
+
+// A folder of one test that an ordinary user may reach, holding the file
+// printed to.
+class PrintFolder {
+public:
+    PrintFolder()
+    {
+        chmod(QFile::encodeName(m_dir.path()).constData(), 0755);
+        QDir().mkpath(folder());
+        chmod(QFile::encodeName(folder()).constData(), 0777);
+    }
+    ~PrintFolder() { chmod(QFile::encodeName(folder()).constData(), 0755); }
+    QString folder() const { return m_dir.path() + "/out"; }
+    QString file() const { return folder() + "/booklet.pdf"; }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A print to a file that fails at its very end, under a file-size limit,
+// leaves the old file byte for byte (or no file where there was none) and
+// nothing beside it, and says so naming the file and the cause; also where
+// the folder takes no new file and the old file is written in place. With
+// room enough, the file is replaced by the whole printout.
+TEST_F(Printing, APrintThatFailsAtItsLastWriteLeavesTheOldFileAndSaysWhy)
+{
+    if (childrun::isTheChild(kPrintTo))
+        return printHere(desktop);
+    // A printout of last week, larger than the limit, as a one-sheet job's is.
+    QByteArray old = "%PDF-1.4 the booklet printed last week\n";
+    old += QByteArray(6000 - old.size(), 'x');
+    struct Case {
+        const char* label;
+        bool existing;
+        bool folderTakesNewFiles;
+        rlim_t limit;
+    };
+    const Case cases[] = {
+        {"over an existing file", true, true, 3000},
+        {"with no file of that name", false, true, 3000},
+        {"in place, in a folder that takes no new file", true, false, 3000},
+        {"with room enough", true, true, RLIM_INFINITY},
+        {"in place, with room enough", true, false, RLIM_INFINITY},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const PrintFolder out;
+        if (c.existing) {
+            QFile f(out.file());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(old), old.size());
+            f.close();
+            chmod(QFile::encodeName(out.file()).constData(), 0666);
+        }
+        chmod(QFile::encodeName(out.folder()).constData(), c.folderTakesNewFiles ? 0777 : 0555);
+        const childrun::Outcome outcome = childrun::runThisTest(kPrintTo, out.file(), {true, c.limit});
+        chmod(QFile::encodeName(out.folder()).constData(), 0755);
+        EXPECT_EQ(outcome.ended, "exit 0") << outcome.output.constData();
+        const QStringList expected = c.existing ? QStringList{"booklet.pdf"} : QStringList{};
+        EXPECT_EQ(QDir(out.folder()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            expected);
+        if (c.limit == RLIM_INFINITY) {
+            EXPECT_EQ(readPdf(out.file()).pageCount, 1);
+            EXPECT_FALSE(outcome.output.contains("message: ")) << outcome.output.constData();
+            continue;
+        }
+        if (c.existing)
+            EXPECT_EQ(contentOf(out.folder())["booklet.pdf"], old);
+        const QByteArray told = "message: Could not print to \"" + QFile::encodeName(out.file()) + "\": ";
+        ASSERT_TRUE(outcome.output.contains(told)) << outcome.output.constData();
+        EXPECT_TRUE(outcome.output.mid(outcome.output.indexOf(told)).split('\n').value(0).endsWith("File too large."))
+            << outcome.output.constData();
+    }
+}
+
+// A print to a link goes into the file the link names, and the link stays;
+// a name that stands for anything but a regular file (a named pipe, a
+// device) is left as it is, and the print says why.
+TEST_F(Printing, APrintToALinkReplacesItsTargetAndNothingButARegularFileIsReplaced)
+{
+    Window1 w;
+    QString path;
+    desktop.onPrintDialog = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    };
+    const QString real = dir.filePath("real");
+    ASSERT_TRUE(QDir().mkpath(real));
+    struct Case {
+        const char* label;
+        std::function<bool(const QString& at)> make; // false: cannot be made here
+        const char* cause;                           // none: printed
+    };
+    const Case cases[] = {
+        {"a link to a file", [&](const QString& at) {
+             QFile f(real + "/out.pdf");
+             return f.open(QIODevice::WriteOnly) && f.write("old") == 3 && QFile::link(real + "/out.pdf", at);
+         }, nullptr},
+        {"a link to a file still to be made", [&](const QString& at) { return QFile::link(real + "/out.pdf", at); },
+            nullptr},
+        {"a named pipe", [](const QString& at) { return mkfifo(QFile::encodeName(at).constData(), 0666) == 0; },
+            "a named pipe"},
+        {"a device", [](const QString& at) {
+             return mknod(QFile::encodeName(at).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+         }, "a device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile::remove(real + "/out.pdf");
+        path = dir.filePath(QStringLiteral("print.pdf"));
+        QFile::remove(path);
+        if (!c.make(path)) {
+            std::printf("  (%s cannot be made here)\n", c.label);
+            continue;
+        }
+        struct stat before{};
+        ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &before), 0);
+        desktop.messages.clear();
+        kPrinters[0](true, &w);
+        struct stat after{};
+        ASSERT_EQ(lstat(QFile::encodeName(path).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        if (!c.cause) {
+            EXPECT_EQ(readPdf(real + "/out.pdf").pageCount, 1);
+            EXPECT_EQ(desktop.messages, QStringList());
+            EXPECT_EQ(QDir(real).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                QStringList{"out.pdf"});
+        } else {
+            ASSERT_EQ(desktop.messages.size(), 1);
+            EXPECT_TRUE(desktop.messages[0].startsWith("Could not print to \"" + path + "\": "));
+            EXPECT_TRUE(desktop.messages[0].contains(c.cause)) << desktop.messages[0].toStdString();
+        }
+        QFile::remove(path);
+    }
 }
 
 // ---- The paper ---------------------------------------------------------------------------

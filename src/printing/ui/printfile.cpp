@@ -1,63 +1,80 @@
 #include "printing/ui/printfile.h"
 
-#include <QFile>
 #include <QPrinter>
-#include <QTemporaryFile>
-#include <cstdio>
-#include <sys/stat.h>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
-namespace {
-
-// The permissions the named file has, or a new file would get.
-mode_t permissionsFor(const QString& path)
-{
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) == 0)
-        return info.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-} // namespace
-
-WholePrintFile::WholePrintFile(QPrinter& printer)
+PrintFileCapture::PrintFileCapture(QPrinter& printer)
     : m_printer(printer)
     , m_target(printer.outputFileName())
 {
     if (m_target.isEmpty())
         return;
-    auto temporary = std::make_unique<QTemporaryFile>(m_target + QStringLiteral(".XXXXXX"));
-    if (!temporary->open())
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+        m_readError = errno;
         return;
-    ::fchmod(temporary->handle(), permissionsFor(m_target));
-    temporary->close();
-    // The printer opens the file by its name; the format stays what it is.
+    }
+    m_readEnd = ends[0];
+    m_writeEnd = ends[1];
+    m_capturing = true;
+    m_reader = std::thread([this] {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(m_readEnd, buffer, sizeof buffer);
+            if (n > 0)
+                m_written.append(buffer, n);
+            else if (n == 0)
+                break;
+            else if (errno != EINTR) {
+                m_readError = errno;
+                break;
+            }
+        }
+    });
+    // The printer opens its file by name: the pipe's writing end by the
+    // name the system gives it. The format stays what it is.
     const QPrinter::OutputFormat format = printer.outputFormat();
-    printer.setOutputFileName(temporary->fileName());
+    printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(m_writeEnd));
     if (printer.outputFormat() != format)
         printer.setOutputFormat(format);
-    m_temporary = std::move(temporary);
 }
 
-WholePrintFile::~WholePrintFile()
+PrintFileCapture::~PrintFileCapture()
 {
-    if (m_temporary)
+    stop();
+    if (!m_target.isEmpty()) {
+        const QPrinter::OutputFormat format = m_printer.outputFormat();
         m_printer.setOutputFileName(m_target);
+        if (m_printer.outputFormat() != format)
+            m_printer.setOutputFormat(format);
+    }
 }
 
-bool WholePrintFile::commit()
+void PrintFileCapture::stop()
 {
-    if (!m_temporary)
-        return true;
-    const QString path = m_temporary->fileName();
-    QFile written(path);
-    if (!written.open(QIODevice::ReadOnly) || ::fsync(written.handle()) != 0)
-        return false;
-    written.close();
-    if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(m_target).constData()) != 0)
-        return false;
-    m_temporary->setAutoRemove(false);
-    return true;
+    // The printer has closed its own opening of the pipe when its document
+    // ended; with this end closed too, the reader sees the end of it.
+    if (m_writeEnd >= 0) {
+        ::close(m_writeEnd);
+        m_writeEnd = -1;
+    }
+    if (m_reader.joinable())
+        m_reader.join();
+    if (m_readEnd >= 0) {
+        ::close(m_readEnd);
+        m_readEnd = -1;
+    }
+}
+
+std::optional<QByteArray> PrintFileCapture::take(QString& why)
+{
+    stop();
+    if (!m_capturing || m_readError != 0) {
+        why = QString::fromLocal8Bit(std::strerror(m_readError ? m_readError : EIO));
+        return std::nullopt;
+    }
+    return std::exchange(m_written, QByteArray());
 }

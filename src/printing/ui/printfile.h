@@ -1,30 +1,41 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
-#include <memory>
+#include <optional>
+#include <thread>
 
 class QPrinter;
-class QTemporaryFile;
 
-// A print to a file, made whole or not at all. While the object lives the
-// printer writes a temporary file in the named file's folder; commit() syncs
-// it to the disk and puts it in the named file's place. Without a commit the
-// temporary file is removed, so a print that fails part-way (a full disk, a
-// file-size limit) leaves the named file as it was, absent or old. A print
-// to a printer, or to a folder that takes no new file, goes where it went.
-class WholePrintFile {
+// A print to a file, made in memory first. Qt's PDF engine reports no write
+// that fails when it ends a document (a full disk, a file-size limit), so
+// the printer is not let near the named file: while the object lives, the
+// printer writes its document into a pipe that the object drains into
+// memory, and the caller then puts every byte of it in the file's place
+// whole (shell/wholefile.h). A print to a printer goes where it went.
+class PrintFileCapture {
 public:
-    explicit WholePrintFile(QPrinter& printer);
-    ~WholePrintFile(); // gives the printer its own file name back
-    WholePrintFile(const WholePrintFile&) = delete;
-    WholePrintFile& operator=(const WholePrintFile&) = delete;
+    explicit PrintFileCapture(QPrinter& printer);
+    ~PrintFileCapture(); // gives the printer its own file name back
+    PrintFileCapture(const PrintFileCapture&) = delete;
+    PrintFileCapture& operator=(const PrintFileCapture&) = delete;
 
-    // After the whole print succeeded: the file takes the named file's
-    // place. Returns whether it did (or there was nothing to put in place).
-    bool commit();
+    // The file the print is for; empty for a print to a printer.
+    QString target() const { return m_target; }
+
+    // Once the printer has ended the document: everything it wrote, or
+    // nothing with `why` when it could not be had.
+    std::optional<QByteArray> take(QString& why);
 
 private:
+    void stop();
+
     QPrinter& m_printer;
     QString m_target;
-    std::unique_ptr<QTemporaryFile> m_temporary;
+    int m_writeEnd = -1;
+    int m_readEnd = -1;
+    std::thread m_reader;
+    QByteArray m_written;
+    int m_readError = 0;
+    bool m_capturing = false;
 };

@@ -10,6 +10,7 @@
 #include "shell/ui/app.h"
 #include "shell/ui/desktop.h"
 #include "shell/ui/pictures.h"
+#include "shell/wholefile.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -157,8 +158,11 @@ void print(const char* printerName, bool flag, Window1* window, int tab)
     // there.
     if (!paperChosen)
         pagesetup::restoreLayout(printer, App().tulostinasetukset);
-    if (!printModel(printer, *window, tab))
-        desktop().message(window, kPrintEpaonnistui().arg(destination(printer)));
+    QString why;
+    if (!printModel(printer, *window, tab, &why))
+        desktop().message(window,
+            why.isEmpty() ? kPrintEpaonnistui().arg(destination(printer))
+                          : kPrintEpaonnistuiKoska().arg(destination(printer), why));
 }
 
 } // namespace
@@ -182,7 +186,7 @@ Picture pictureNamed(const QString& name)
     return accessor ? accessor() : nullptr;
 }
 
-bool printModel(QPrinter& printer, Window1& window, int tab)
+bool printModel(QPrinter& printer, Window1& window, int tab, QString* why)
 {
     // Points from the paper's corner: nothing is scaled or moved by margins.
     printer.setFullPage(true);
@@ -195,21 +199,32 @@ bool printModel(QPrinter& printer, Window1& window, int tab)
     const printlayout::Fit fit = printlayout::fitToWidth(left, right, printable.left(), printable.right());
     const QList<printlayout::Page> pages = printlayout::layOut(job, printable.bottom(), fit.scale);
 
-    // A file is replaced only by a whole printout.
-    WholePrintFile file(printer);
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    painter.translate(fit.dx, 0);
-    painter.scale(fit.scale, fit.scale);
-    for (int i = 0; i < pages.size(); ++i) {
-        if (i > 0 && !printer.newPage()) {
-            painter.end();
+    // A file is made in memory and replaces the named file only when whole.
+    PrintFileCapture file(printer);
+    {
+        QPainter painter;
+        if (!painter.begin(&printer))
             return false;
+        painter.translate(fit.dx, 0);
+        painter.scale(fit.scale, fit.scale);
+        for (int i = 0; i < pages.size(); ++i) {
+            if (i > 0 && !printer.newPage()) {
+                painter.end();
+                return false;
+            }
+            draw(painter, pages[i]);
         }
-        draw(painter, pages[i]);
+        if (!painter.end())
+            return false;
     }
-    return painter.end() && file.commit();
+    if (file.target().isEmpty())
+        return true;
+    QString cause;
+    const std::optional<QByteArray> document = file.take(cause);
+    const bool written = document && wholefile::replace(file.target(), *document, cause);
+    if (!written && why)
+        *why = cause;
+    return written;
 }
 
 QString jobName(int tab)

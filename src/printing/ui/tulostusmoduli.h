@@ -22,7 +22,7 @@ class Window1;
 // laid out by printing/printlayout.h, drawn in points from the paper's
 // corner, scaled down as a whole when wider than the paper's printable
 // width. A printer or file that cannot be printed to is reported in a
-// message that names it.
+// message that names it, and the cause where it is known.
 namespace tulostusmoduli {
 
 void nelisivuinenTulostimelle(bool flag, Window1* window);       // 4 pages
@@ -33,11 +33,13 @@ void PkuustoistaTulostimelle(bool flag, Window1* window);        // 16 pages
 
 // Draws the printout of model page `tab` of `window` on `printer`, as it is
 // set up, without dialogs: what the printers do once both dialogs are
-// confirmed. A print to a file replaces the file only when it is whole
-// (printing/ui/printfile.h). Returns false when the printer could not be
-// printed to (begin, a new page or the end failed) or the file could not be
-// put in place; nothing is reported here.
-bool printModel(QPrinter& printer, Window1& window, int tab);
+// confirmed. A print to a file is made in memory (printing/ui/printfile.h)
+// and replaces the file only whole (shell/wholefile.h): a link is followed,
+// and anything but a regular file is left as it is. Returns false when the
+// printer could not be printed to (begin, a new page or the end failed) or
+// the file could not be written, then with `why` the cause where it is
+// known; nothing is reported here.
+bool printModel(QPrinter& printer, Window1& window, int tab, QString* why = nullptr);
 
 // The diagram picture a printout draws under that name (the picture the
 // main windows show); none for a name of no picture.

@@ -232,6 +232,11 @@ void app::luepreferenssit()
                 qPrintable(error));
             // What could not be read is not written over at quit.
             m_unreadPreferences = error;
+            // Said on screen at once: the window opens with the defaults,
+            // and a program started from the desktop's menu has nobody
+            // reading its standard error.
+            desktop().message(nullptr,
+                preferencefile::kAsetuksetLukematta().arg(QDir::toNativeSeparators(preferenceFilePath()), error));
         }
         return;
     }
