@@ -1,14 +1,20 @@
-// What a screen reader calls each field, pop-up and list: the caption that
-// stands beside it on screen, or a short name where none does.
+// What a screen reader calls each field, pop-up, list and table: the caption
+// that stands beside it on screen, or a short name where none does.
 
 #include "dialogs/ui/window3.h"
 #include "imposition/ui/modelpage.h"
 #include "mainwindow/ui/window1.h"
 #include "shell/ui/menucommands.h"
+#include "sizebrowser/ui/arkkikokoikkuna.h"
+#include "sizebrowser/ui/browsercontrols.h"
 #include "dialogtest.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleInterface>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStackedWidget>
 #include <gtest/gtest.h>
 #include "qstringprinter.h"
 
@@ -29,9 +35,22 @@ QString announced(QWidget* control)
     return face->text(QAccessible::Name);
 }
 
+// Whether a control of `window` is shown when its page is: neither it nor a
+// container above it is hidden, pages of a page panel aside.
+bool shownOnItsPage(const QWidget* control, const QWidget* window)
+{
+    if (control->window() != window)
+        return false; // the list of an open pop-up, a window of its own
+    for (const QWidget* w = control; w != window; w = w->parentWidget()) {
+        if (w->isHidden() && !qobject_cast<const QStackedWidget*>(w->parentWidget()))
+            return false;
+    }
+    return true;
+}
+
 class ScreenReaderNames : public uitest::DialogTest {};
 
-TEST_F(ScreenReaderNames, EveryFieldPopUpAndListIsAnnouncedByItsCaption)
+TEST_F(ScreenReaderNames, EveryFieldPopUpListAndTableIsAnnouncedByItsCaption)
 {
     Window1* w = uitest::openMainWindow();
     ASSERT_FALSE(menucommands::dispatch("sivukoot", w));
@@ -39,6 +58,11 @@ TEST_F(ScreenReaderNames, EveryFieldPopUpAndListIsAnnouncedByItsCaption)
     const QList<Window3*> editors = openWindows<Window3>();
     ASSERT_EQ(editors.size(), 1);
     Window3* editor = editors.first();
+    w->BevelButton1()->click();
+    uitest::settle();
+    const QList<arkkikokoikkuna*> browsers = openWindows<arkkikokoikkuna>();
+    ASSERT_EQ(browsers.size(), 1);
+    arkkikokoikkuna* browser = browsers.first();
 
     struct Case {
         QWidget* control;
@@ -56,6 +80,7 @@ TEST_F(ScreenReaderNames, EveryFieldPopUpAndListIsAnnouncedByItsCaption)
         {editor->leveys(), "Width"},
         {editor->korkeus(), "Height"},
         {editor->ListBox1(), "Custom Sheet Sizes"},
+        {browser->ListBox1(), "Sheet sizes"},
     };
     for (int tab = 0; tab < 5; ++tab) {
         cases.push_back({modelpage::pageCountPopup(*w, tab), "Number of pages"});
@@ -70,6 +95,24 @@ TEST_F(ScreenReaderNames, EveryFieldPopUpAndListIsAnnouncedByItsCaption)
         ASSERT_NE(c.control, nullptr);
         EXPECT_EQ(announced(c.control), QString::fromUtf8(c.caption)) << c.control->objectName().toStdString();
     }
+
+    // Nor is any other field, pop-up, list or table that a window shows left
+    // without a name.
+    int swept = 0;
+    const QList<QWidget*> windows = {w, editor, browser};
+    for (QWidget* window : windows) {
+        for (QWidget* control : window->findChildren<QWidget*>()) {
+            const bool input = qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control)
+                || qobject_cast<QAbstractItemView*>(control);
+            if (!input || !shownOnItsPage(control, window))
+                continue;
+            ++swept;
+            EXPECT_FALSE(announced(control).trimmed().isEmpty())
+                << window->metaObject()->className() << " " << control->metaObject()->className() << " "
+                << control->objectName().toStdString();
+        }
+    }
+    EXPECT_GE(swept, int(cases.size()));
 }
 
 } // namespace

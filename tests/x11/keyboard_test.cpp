@@ -1,6 +1,6 @@
-// What the keyboard alone reaches and presses: the focused push button is
-// the one Return presses, Tab reaches the bevel buttons and lands on the
-// selected radio button of a group.
+// What the keyboard alone reaches and presses: the focused button, push or
+// bevel, is the one Return presses, Tab reaches the bevel buttons and lands
+// on the selected radio button of a group.
 
 #include "desktopsupport.h"
 
@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <string>
@@ -58,26 +59,56 @@ QList<arkkikokoikkuna*> browsers()
 
 // A bevel button's menu runs in an event loop of its own (QMenu::exec), so
 // the test's own code waits until the menu is closed: `inMenu` runs inside
-// that loop, from a timer, once a menu is open (for at most 10 s).
-void whenMenuOpens(std::function<void(QMenu*)> inMenu)
+// that loop, from a timer, once a menu is open (for at most 10 s). Deleting
+// the timer returned gives up the wait.
+QPointer<QTimer> whenMenuOpens(std::function<void(QMenu*)> inMenu)
 {
     auto* timer = new QTimer;
     timer->setInterval(20);
-    auto* deadline = new QElapsedTimer;
-    deadline->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, deadline, inMenu] {
+    QElapsedTimer deadline;
+    deadline.start();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, deadline, inMenu] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu && deadline->elapsed() < 10000)
+        if (!menu && deadline.elapsed() < 10000)
             return;
         timer->stop();
         timer->deleteLater();
-        delete deadline;
         if (menu)
             inMenu(menu);
     });
     timer->start();
+    return timer;
 }
 
+// For whenMenuOpens: Down through the open menu until `row` is active, then
+// Return chooses it.
+std::function<void(QMenu*)> chooseInMenu(const QString& row)
+{
+    return [row](QMenu* menu) {
+        auto current = [menu] { return menu->activeAction() ? menu->activeAction()->text() : QString(); };
+        for (int presses = 0; presses < 12 && current() != row; ++presses) {
+            const QString before = current();
+            pressKey(QStringLiteral("Down"));
+            waitUntil([&] { return current() != before; }, 2000);
+        }
+        EXPECT_EQ(current(), row);
+        pressKey(QStringLiteral("Return"));
+    };
+}
+
+// Gives the keyboard focus to `widget`, its window activated first.
+bool focusOn(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        if (!waitUntilActive(window))
+            return false;
+    }
+    if (QApplication::focusWidget() != widget)
+        widget->setFocus(Qt::TabFocusReason);
+    return waitUntil([widget] { return QApplication::focusWidget() == widget; }, 5000);
+}
 
 class Keyboard : public DesktopTest {
 protected:
@@ -206,19 +237,119 @@ TEST_F(Keyboard, TabReachesTheBevelButtonsWhichShowTheFocusAndSpacePressesThem)
     bool opened = false;
     whenMenuOpens([&opened](QMenu* menu) {
         opened = true;
-        auto current = [menu] { return menu->activeAction() ? menu->activeAction()->text() : QString(); };
-        for (int presses = 0; presses < 12 && current() != "ISO B"; ++presses) {
-            const QString before = current();
-            pressKey(QStringLiteral("Down"));
-            waitUntil([&] { return current() != before; }, 2000);
-        }
-        EXPECT_EQ(current(), "ISO B");
-        pressKey(QStringLiteral("Return"));
+        chooseInMenu(QStringLiteral("ISO B"))(menu);
     });
     pressKey(QStringLiteral("space"));
     EXPECT_TRUE(waitUntil([b] { return b->puJarjestelma()->listIndex() == 1; }));
     EXPECT_TRUE(opened);
     EXPECT_EQ(seriesButton->caption(), "ISO B");
+}
+
+// Return and Enter press the focused bevel button as Space does: "Show"
+// opens one browser per press, a page button turns the page, the series
+// button opens its menu. Where no button has the focus the main window's
+// own Return rules hold and no button is pressed.
+TEST_F(Keyboard, ReturnOrEnterOnAFocusedBevelButtonPressesIt)
+{
+    Window1* w = openMain();
+    BevelButton* show = w->BevelButton1();
+    ASSERT_EQ(tabUntil({show}), show) << focusName();
+    TextField* startPage = w->Aloitussivukentta(0);
+    TextField* topMargin = w->arkinmargiTop();
+
+    struct MainCase {
+        const char* label;
+        QWidget* focused;
+        const char* typed; // typed into a focused field first
+        const char* key;
+        int browsersOpened;
+        std::function<bool()> after; // the field's own rule
+    };
+    const MainCase mainCases[] = {
+        {"Return on Show", show, "", "Return", 1, [] { return true; }},
+        {"Enter on Show", show, "", "KP_Enter", 1, [] { return true; }},
+        // Made odd, and the field left.
+        {"Return in the starting page", startPage, "12", "Return", 0,
+            [startPage] { return startPage->text() == "13" && !startPage->hasFocus(); }},
+        {"Enter in the starting page", startPage, "6", "KP_Enter", 0,
+            [startPage] { return startPage->text() == "7" && !startPage->hasFocus(); }},
+        // Nothing: the field keeps the focus and its text.
+        {"Return in a sheet margin", topMargin, "3", "Return", 0,
+            [topMargin] { return topMargin->text() == "3" && topMargin->hasFocus(); }},
+    };
+    for (const MainCase& c : mainCases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(focusOn(c.focused)) << focusName();
+        if (auto* field = qobject_cast<TextField*>(c.focused)) {
+            field->selectAll();
+            const QString typed = QString::fromLatin1(c.typed);
+            for (const QChar digit : typed)
+                pressKey(QString(digit));
+            ASSERT_TRUE(waitUntil([field, typed] { return field->text() == typed; }, 5000))
+                << field->text().toStdString();
+        }
+        pressKey(QLatin1String(c.key));
+        if (c.browsersOpened > 0) {
+            EXPECT_TRUE(waitUntil([&c] { return browsers().size() >= c.browsersOpened; }, 5000));
+        } else {
+            waitUntil(c.after, 5000);
+        }
+        uitest::settle();
+        waitUntil([] { return false; }, 300); // time for a second browser that should not come
+        EXPECT_EQ(browsers().size(), c.browsersOpened);
+        EXPECT_TRUE(c.after()) << focusName();
+        for (arkkikokoikkuna* b : browsers())
+            b->close();
+        ASSERT_TRUE(waitUntil([] { return browsers().isEmpty(); }));
+    }
+
+    // The browser's buttons.
+    click(show);
+    ASSERT_TRUE(waitUntil([] { return browsers().size() == 1; }));
+    arkkikokoikkuna* b = browsers().first();
+    ASSERT_TRUE(waitUntilFramed(b));
+    ASSERT_TRUE(waitUntilActive(b));
+    ASSERT_EQ(b->PagePanel1()->value(), 0);
+    // Each case starts where the press has something to change: a page
+    // button on the other page, the series button on another series.
+    struct BrowserCase {
+        const char* label;
+        QWidget* button;
+        const char* key;
+        int page;                      // the page the press turns to; -1: the series button
+        const char* menuRow = nullptr; // chosen in the series button's menu
+        int series = -1;               // the series that row shows
+    };
+    const BrowserCase browserCases[] = {
+        {"Return on Table", b->Siirtopainike(1), "Return", 1},
+        {"Return on Sheet", b->Siirtopainike(0), "Return", 0},
+        {"Enter on Table", b->Siirtopainike(1), "KP_Enter", 1},
+        {"Enter on Sheet", b->Siirtopainike(0), "KP_Enter", 0},
+        {"Return on the series button", b->BevelButton1(), "Return", -1, "ISO B", 1},
+        {"Enter on the series button", b->BevelButton1(), "KP_Enter", -1, "ISO C", 2},
+    };
+    for (const BrowserCase& c : browserCases) {
+        SCOPED_TRACE(c.label);
+        if (c.page >= 0) {
+            b->PagePanel1()->setValue(1 - c.page);
+            b->tarkistaSiirtopainikkeenValue();
+        } else {
+            ASSERT_NE(b->puJarjestelma()->listIndex(), c.series);
+        }
+        ASSERT_TRUE(focusOn(c.button)) << focusName();
+        QPointer<QTimer> menuWatch;
+        if (c.menuRow)
+            menuWatch = whenMenuOpens(chooseInMenu(QLatin1String(c.menuRow)));
+        pressKey(QLatin1String(c.key));
+        if (c.page >= 0)
+            EXPECT_TRUE(waitUntil([b, &c] { return b->PagePanel1()->value() == c.page; }, 5000));
+        else
+            EXPECT_TRUE(waitUntil([b, &c] { return b->puJarjestelma()->listIndex() == c.series; }, 5000));
+        // A menu that did not open leaves nothing waiting for it.
+        EXPECT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+        delete menuWatch;
+    }
+    EXPECT_EQ(browsers().size(), 1);
 }
 
 TEST_F(Keyboard, AClickOnABevelButtonLeavesTheFocusWhereItWas)

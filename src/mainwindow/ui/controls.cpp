@@ -526,6 +526,24 @@ BevelButton::BevelButton(QWidget* parent)
     connect(this, &QAbstractButton::clicked, this, [this] { fire(ControlEvent::Action); });
 }
 
+// A tool button takes only Space; Return and Enter press the focused bevel
+// button as Space does, and so go no further to its window.
+void BevelButton::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // A held key presses once; its repeats reach nothing else either.
+        if (!event->isAutoRepeat()) {
+            if (menu() && popupMode() == QToolButton::InstantPopup)
+                showMenu();
+            else
+                click();
+        }
+        event->accept();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
+}
+
 PushButton::PushButton(QWidget* parent)
     : QPushButton(parent)
     , Control(this)

@@ -288,12 +288,15 @@ protected:
 };
 
 // A push button that takes the keyboard focus from Tab, never from a click,
-// and shows it. Space presses it (or opens its menu, when it has one).
-// Action runs once per press.
+// and shows it. Return, Enter and Space press the button that has the focus
+// (or open its menu, when it has one). Action runs once per press.
 class BevelButton : public QToolButton, public Control {
     Q_OBJECT
 public:
     explicit BevelButton(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A push button that takes the keyboard focus. Action runs once per press.

@@ -115,6 +115,13 @@ QStringList seriesRows()
     return rows;
 }
 
+// What screen readers call the size table, which no caption names; looked up
+// as "arkkikokoikkuna.kNimiTaulukko".
+QString kNimiTaulukko(const QString& language = QString())
+{
+    return localized::lookup("arkkikokoikkuna", "kNimiTaulukko", "Sheet sizes", language);
+}
+
 QFont controlFont(const ControlRow& row)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -212,6 +219,7 @@ private:
             table->setColumnWidth(0, 160);
             table->setColumnWidth(1, 100);
             table->setColumnWidth(2, 100);
+            nameForScreenReaders(table, kNimiTaulukko());
             return table;
         }
         case Kind::AspectRectangle: return new browsersets::AspectTausta(row.index, parent);
