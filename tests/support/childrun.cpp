@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -82,6 +84,18 @@ Outcome runThisTest(const char* name, const QString& value, How how)
         outcome.ended = WIFSIGNALED(status) ? QStringLiteral("signal %1").arg(WTERMSIG(status))
                                             : QStringLiteral("exit %1").arg(WEXITSTATUS(status));
     return outcome;
+}
+
+Folder::Folder(const QString& fileName)
+    : m_fileName(fileName)
+{
+    chmod(QFile::encodeName(m_dir.path()).constData(), 0755);
+    QDir().mkpath(folder());
+}
+
+Folder::~Folder()
+{
+    chmod(QFile::encodeName(folder()).constData(), 0755);
 }
 
 } // namespace childrun

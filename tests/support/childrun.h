@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTemporaryDir>
 #include <sys/resource.h>
 #include <sys/types.h>
 
@@ -32,5 +33,21 @@ Outcome runThisTest(const char* name, const QString& value, How how);
 // user nobody here (the test program may lie in a folder only its owner may
 // enter, where nobody could not have started it).
 bool isTheChild(const char* name);
+
+// A folder of one test that a child running as the user nobody may reach,
+// made in a temporary folder, and the file in it that the test is about.
+// The test sets the folder's permissions; it is the owner's again at the end,
+// so that it can be removed.
+class Folder {
+public:
+    explicit Folder(const QString& fileName);
+    ~Folder();
+    QString folder() const { return m_dir.path() + QStringLiteral("/folder"); }
+    QString file() const { return folder() + QLatin1Char('/') + m_fileName; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_fileName;
+};
 
 } // namespace childrun

@@ -250,19 +250,12 @@ QString kindOf(const QString& path)
 }
 
 // A configuration folder of one test that an ordinary user may reach.
-class ChildFolder {
+class ChildFolder : public childrun::Folder {
 public:
     ChildFolder()
+        : Folder(QStringLiteral("PlexivaPref"))
     {
-        chmod(QFile::encodeName(m_dir.path()).constData(), 0755);
-        QDir().mkpath(folder());
     }
-    ~ChildFolder() { chmod(QFile::encodeName(folder()).constData(), 0755); }
-    QString folder() const { return m_dir.path() + "/config"; }
-    QString file() const { return folder() + "/PlexivaPref"; }
-
-private:
-    QTemporaryDir m_dir;
 };
 
 // A preference file that could not be read at the start is not written over

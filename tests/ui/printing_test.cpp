@@ -878,24 +878,6 @@ void printHere(uitest::RecordingDesktop& desktop)
     std::fflush(stdout);
 }
 
-// A folder of one test that an ordinary user may reach, holding the file
-// printed to.
-class PrintFolder {
-public:
-    PrintFolder()
-    {
-        chmod(QFile::encodeName(m_dir.path()).constData(), 0755);
-        QDir().mkpath(folder());
-        chmod(QFile::encodeName(folder()).constData(), 0777);
-    }
-    ~PrintFolder() { chmod(QFile::encodeName(folder()).constData(), 0755); }
-    QString folder() const { return m_dir.path() + "/out"; }
-    QString file() const { return folder() + "/booklet.pdf"; }
-
-private:
-    QTemporaryDir m_dir;
-};
-
 // A print to a file that fails at its very end, under a file-size limit,
 // leaves the old file byte for byte (or no file where there was none) and
 // nothing beside it, and says so naming the file and the cause; also where
@@ -923,7 +905,7 @@ TEST_F(Printing, APrintThatFailsAtItsLastWriteLeavesTheOldFileAndSaysWhy)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const PrintFolder out;
+        const childrun::Folder out(QStringLiteral("booklet.pdf"));
         if (c.existing) {
             QFile f(out.file());
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
