@@ -103,6 +103,11 @@ int runTestsWithApplication(int& argc, char** argv)
 {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    // Nor the machine's printers: unless the run names a print server of its
+    // own (tests/printer/with-printer.sh does), the tests see no printer, so
+    // that they hold whatever printers the machine has.
+    if (!qEnvironmentVariableIsSet("CUPS_SERVER"))
+        qputenv("CUPS_SERVER", "/dev/null/no-print-server");
     app application(argc, argv);
     application.setQuitOnLastWindowClosed(false);
     const int rc = RUN_ALL_TESTS();

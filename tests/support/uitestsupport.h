@@ -50,7 +50,8 @@ Window1* openMainWindow();
 
 // Runs every test (GoogleTest already initialised) with the application
 // object and a configuration folder of the run's own, so that no test
-// touches the user's; returns the exit status.
+// touches the user's, and with no printer but a print server the run names
+// (CUPS_SERVER); returns the exit status.
 int runTestsWithApplication(int& argc, char** argv);
 
 } // namespace uitest
@@ -85,9 +86,16 @@ public:
     void about(QWidget*) override { ++abouts; }
     // The page setup dialog: `onPageSetup` plays the user (changes the
     // printer's setup, answers whether it was confirmed); none cancels.
+    // With `qtPageSetup`, Qt's own dialog shows instead, for the printer
+    // set to print to a PDF file, so that it lists the same papers whatever
+    // printers the machine has; the test then plays the user in it.
     bool pageSetup(QPrinter& printer, bool& paperChosen) override
     {
         ++pageSetups;
+        if (qtPageSetup) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            return Desktop::pageSetup(printer, paperChosen);
+        }
         return play(onPageSetup, printer, paperChosen);
     }
     // The print dialog: `onPrintDialog` plays the user (chooses where the
@@ -107,6 +115,7 @@ public:
     int pageSetups = 0;
     int printDialogs = 0;
     std::function<bool(QPrinter&)> onPageSetup;
+    bool qtPageSetup = false;
     std::function<bool(QPrinter&)> onPrintDialog;
     // Whether the user chose the paper in a dialog, as the dialogs report
     // it: this when set (a dialog may change the paper by itself), else

@@ -494,9 +494,17 @@ TEST_F(CustomSizesEditor, MainWindowsShowingTheCustomSeriesKeepTheirSize)
 
 // Closing the editor changes neither the sheet of a window on a standard
 // series nor the sheet choice stored for the next activation of any main
-// window, whatever happened to the size chosen in another window.
+// window, whatever happened to the size chosen in another window: also for a
+// standard sheet whose row the store holds too (2A0 is row 1 of ISO A).
 TEST_F(CustomSizesEditor, ACommitLeavesAStandardSheetAndTheStoredChoiceAlone)
 {
+    struct Sheet {
+        const char* name;
+        int row; // in ISO A
+        double width;
+        double height;
+    };
+    const Sheet sheets[] = {{"A4", 6, 210, 297}, {"2A0", 1, 1189, 1682}};
     struct Case {
         const char* label;
         int removed; // the row removed in the editor, -1 none
@@ -507,39 +515,42 @@ TEST_F(CustomSizesEditor, ACommitLeavesAStandardSheetAndTheStoredChoiceAlone)
         {"another size removed", 0, 0},
         {"the size chosen in the other window removed", 1, -1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        uitest::closeAllWindows();
-        App().omatArkkiMitatTyhjenna();
-        storeTwoSizes();
-        Window1* onPoster = uitest::openMainWindow();
-        Window1* onA4 = uitest::openMainWindow();
-        onPoster->puJarjestelma()->setListIndex(9);
-        onPoster->puJarjKoko()->setListIndex(1);
-        // The other window comes forward on "Poster", then the user takes A4.
-        activate(onPoster);
-        activate(onA4);
-        onA4->puJarjestelma()->setListIndex(0);
-        onA4->puJarjKoko()->setListIndex(6);
-        ASSERT_EQ(App().arkinkokoindeksi, (Choice{0, 6}));
+    for (const Sheet& sheet : sheets) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(sheet.name) + ", " + c.label);
+            uitest::closeAllWindows();
+            App().omatArkkiMitatTyhjenna();
+            storeTwoSizes();
+            Window1* onPoster = uitest::openMainWindow();
+            Window1* onIsoA = uitest::openMainWindow();
+            onPoster->puJarjestelma()->setListIndex(9);
+            onPoster->puJarjKoko()->setListIndex(1);
+            // The other window comes forward on "Poster", then the user takes
+            // the standard sheet.
+            activate(onPoster);
+            activate(onIsoA);
+            onIsoA->puJarjestelma()->setListIndex(0);
+            onIsoA->puJarjKoko()->setListIndex(sheet.row);
+            ASSERT_EQ(App().arkinkokoindeksi, (Choice{0, sheet.row}));
 
-        Window3* editor = openEditor(onA4);
-        if (c.removed >= 0) {
-            select(editor, c.removed);
-            editor->PushButton2()->click();
-        }
-        editor->PushButton3()->click();
-        uitest::settle();
+            Window3* editor = openEditor(onIsoA);
+            if (c.removed >= 0) {
+                select(editor, c.removed);
+                editor->PushButton2()->click();
+            }
+            editor->PushButton3()->click();
+            uitest::settle();
 
-        EXPECT_EQ(App().arkinkokoindeksi, (Choice{0, 6}));
-        EXPECT_EQ(onPoster->puJarjKoko()->listIndex(), c.posterRow);
-        EXPECT_EQ(onPoster->painoarkinleveys, c.posterRow < 0 ? 0 : 500);
-        // Each window takes A4 at its next activation.
-        for (Window1* w : {onPoster, onA4}) {
-            activate(w);
-            EXPECT_EQ(w->puJarjKoko()->text(), "A4");
-            EXPECT_EQ(w->painoarkinleveys, 210);
-            EXPECT_EQ(w->painoarkinkorkeus, 297);
+            EXPECT_EQ(App().arkinkokoindeksi, (Choice{0, sheet.row}));
+            EXPECT_EQ(onPoster->puJarjKoko()->listIndex(), c.posterRow);
+            EXPECT_EQ(onPoster->painoarkinleveys, c.posterRow < 0 ? 0 : 500);
+            // Each window takes the standard sheet at its next activation.
+            for (Window1* w : {onPoster, onIsoA}) {
+                activate(w);
+                EXPECT_EQ(w->puJarjKoko()->text(), QString::fromLatin1(sheet.name));
+                EXPECT_EQ(w->painoarkinleveys, sheet.width);
+                EXPECT_EQ(w->painoarkinkorkeus, sheet.height);
+            }
         }
     }
 }

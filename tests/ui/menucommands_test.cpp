@@ -423,9 +423,14 @@ TEST_F(MenuCommands, EditItemsWorkOnTheFocusedField)
     field->setSelection(5, 6);
     EXPECT_TRUE(dispatch("kMenuMuokkauskMenuTyhjenna", window));
     EXPECT_EQ(field->text(), "hello");
-    // Clear deletes a selection only.
-    dispatch("kMenuMuokkauskMenuTyhjenna", window);
+    // Clear deletes a selection only: with none, nothing on either side of
+    // the cursor.
+    field->setCursorPosition(2);
+    ASSERT_FALSE(field->hasSelectedText());
+    EXPECT_TRUE(dispatch("kMenuMuokkauskMenuTyhjenna", window));
     EXPECT_EQ(field->text(), "hello");
+    EXPECT_EQ(field->cursorPosition(), 2);
+    field->end(false);
     EXPECT_TRUE(dispatch("kMenuMuokkauskMenuSijoita", window));
     EXPECT_EQ(field->text(), "hellohello world");
 

@@ -1074,7 +1074,8 @@ TEST_F(Printing, ThePageSetupOpensOnTheKeptSetupAndOkWithoutAChangeKeepsIt)
     desktop.userChoosesPaper = false;
     desktop.onPageSetup = [&](QPrinter& printer) {
         shown = printer.pageLayout();
-        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Portrait);
         return true;
     };
     w._FilePageSetUp_Action();
@@ -1112,6 +1113,9 @@ TEST(PrintDialog, TellsWhetherTheUserChoseThePaper)
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("out.pdf")));
         printer.setPageSize(QPageSize(QPageSize::Legal));
+        // The paper taken: the dialog may show the default printer's paper
+        // list, and on it that printer's own paper, whatever the printer had.
+        QPageSize taken;
         QTimer::singleShot(0, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
@@ -1126,6 +1130,7 @@ TEST(PrintDialog, TellsWhetherTheUserChoseThePaper)
                         auto* sizes = sheet->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
                         ASSERT_NE(sizes, nullptr);
                         QTest::keyClick(sizes, Qt::Key_Down);
+                        taken = sizes->currentData().value<QPageSize>();
                     }
                     if (user == User::ChoosesAnotherPaperAndCancels)
                         sheet->reject();
@@ -1141,7 +1146,7 @@ TEST(PrintDialog, TellsWhetherTheUserChoseThePaper)
         EXPECT_TRUE(real.printDialog(printer, paperChosen));
         EXPECT_EQ(paperChosen, user == User::ChoosesAnotherPaper);
         if (user == User::ChoosesAnotherPaper)
-            EXPECT_NE(printer.pageLayout().pageSize().id(), QPageSize::Legal);
+            EXPECT_EQ(printer.pageLayout().pageSize().id(), taken.id());
     }
 }
 

@@ -14,11 +14,21 @@
 #include "sizebrowser/ui/arkkikokoikkuna.h"
 #include "uitestsupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -309,6 +319,17 @@ TEST_F(MainWindowFrame, PrintCallsThePrinterOfTheModelShownOnly)
     EXPECT_EQ(calls[0].window, other);
 }
 
+// The paper, orientation and margins a kept setup text gives back.
+QPageLayout layoutOf(const QString& kept)
+{
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat); // takes every paper
+    pagesetup::restoreLayout(printer, kept);
+    return printer.pageLayout();
+}
+
+// The stand-ins choose A4 and Letter, which every printer takes: the page
+// setup dialog is for the machine's default printer.
 TEST_F(MainWindowFrame, PageSetupKeepsTheChosenSetupForTheRun)
 {
     Window1* w = openWindow();
@@ -319,20 +340,16 @@ TEST_F(MainWindowFrame, PageSetupKeepsTheChosenSetupForTheRun)
     EXPECT_EQ(desktop.pageSetups, 1);
     EXPECT_TRUE(App().tulostinasetukset.isEmpty());
 
-    // Confirmed: A3 landscape with margins.
-    desktop.onPageSetup = [](QPrinter& printer) {
-        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A3), QPageLayout::Landscape,
-            QMarginsF(5, 6, 7, 8), QPageLayout::Millimeter));
-        return true;
-    };
+    // Confirmed: A4 landscape with margins.
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 16, 17, 18),
+        QPageLayout::Millimeter);
+    desktop.onPageSetup = [&](QPrinter& printer) { return printer.setPageLayout(a4); };
     EXPECT_FALSE(dispatch("FilePageSetUp", w));
     const QString kept = App().tulostinasetukset;
-    const std::optional<pagesetup::PageSetup> setup = pagesetup::fromText(kept);
-    ASSERT_TRUE(setup.has_value()) << kept.toStdString();
-    EXPECT_EQ(setup->paperKey, "A3");
-    EXPECT_TRUE(setup->landscape);
-    EXPECT_EQ(setup->marginLeft, 5);
-    EXPECT_EQ(setup->marginBottom, 8);
+    ASSERT_TRUE(pagesetup::fromText(kept).has_value()) << kept.toStdString();
+    EXPECT_EQ(layoutOf(kept).pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(layoutOf(kept).orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(layoutOf(kept).margins(QPageLayout::Millimeter), QMarginsF(15, 16, 17, 18));
 
     // The next page setup, from any main window, opens on the kept setup;
     // cancelling it keeps that.
@@ -343,32 +360,173 @@ TEST_F(MainWindowFrame, PageSetupKeepsTheChosenSetupForTheRun)
     };
     EXPECT_FALSE(dispatch("FilePageSetUp", other));
     ASSERT_TRUE(shown.has_value());
-    EXPECT_EQ(shown->pageSize().id(), QPageSize::A3);
+    EXPECT_EQ(shown->pageSize().id(), QPageSize::A4);
     EXPECT_EQ(shown->orientation(), QPageLayout::Landscape);
-    EXPECT_EQ(shown->margins(QPageLayout::Millimeter), QMarginsF(5, 6, 7, 8));
+    EXPECT_EQ(shown->margins(QPageLayout::Millimeter), QMarginsF(15, 16, 17, 18));
     EXPECT_EQ(App().tulostinasetukset, kept);
 
-    // A new setup replaces it; a new run forgets it.
+    // A new setup replaces it (the key a printer gives Letter may be its own,
+    // "AnsiA"); a new run forgets it.
     desktop.onPageSetup = [](QPrinter& printer) {
         printer.setPageSize(QPageSize(QPageSize::Letter));
         printer.setPageOrientation(QPageLayout::Portrait);
         return true;
     };
     w->_FilePageSetUp_Action();
-    EXPECT_EQ(pagesetup::fromText(App().tulostinasetukset)->paperKey, "Letter");
+    EXPECT_EQ(layoutOf(App().tulostinasetukset).pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(layoutOf(App().tulostinasetukset).orientation(), QPageLayout::Portrait);
     EXPECT_EQ(desktop.pageSetups, 4);
     App().resetForNewRun();
     EXPECT_TRUE(App().tulostinasetukset.isEmpty());
 }
 
+// ---- Qt's own page setup dialog -----------------------------------------------------------
+
+// What the user does in Qt's page setup dialog: takes a paper from its list
+// or the landscape orientation (or changes nothing), then confirms or cancels.
+struct PageSetupUser {
+    std::optional<QPageSize::PageSizeId> paper;
+    bool landscape = false;
+    bool confirms = true;
+};
+
+// Plays `user` in the page setup dialog that shows next, the paper list
+// stepped with the arrow keys; `opensOn` gets the paper it shows first.
+void inQtsPageSetup(PageSetupUser user, std::optional<QPageSize>* opensOn = nullptr)
+{
+    QTimer::singleShot(0, [user, opensOn] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* sizes = dialog->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        auto* landscape = dialog->findChild<QAbstractButton*>(QStringLiteral("landscape"));
+        if (!sizes || !landscape) {
+            ADD_FAILURE() << "Qt's page setup dialog has no paper list or orientation";
+            dialog->reject();
+            return;
+        }
+        if (opensOn)
+            *opensOn = sizes->currentData().value<QPageSize>();
+        if (user.paper) {
+            int row = -1;
+            for (int i = 0; i < sizes->count() && row < 0; ++i) {
+                if (sizes->itemData(i).value<QPageSize>().id() == *user.paper)
+                    row = i;
+            }
+            EXPECT_GE(row, 0) << QPageSize::name(*user.paper).toStdString() << " is not listed";
+            for (int step = 0; row >= 0 && sizes->currentIndex() != row && step < sizes->count(); ++step)
+                QTest::keyClick(sizes, sizes->currentIndex() < row ? Qt::Key_Down : Qt::Key_Up);
+        }
+        if (user.landscape)
+            landscape->click();
+        if (user.confirms)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+}
+
+// The size of the first page of a PDF file in points, as pdfinfo reads it.
+QSizeF pdfPageSize(const QString& path)
+{
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
+    if (!pdfinfo.waitForFinished(30000) || pdfinfo.exitCode() != 0)
+        return {};
+    const auto size = QRegularExpression(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),
+        QRegularExpression::MultilineOption)
+                          .match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+    return QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+}
+
+// Qt's dialog tells a choice of paper, orientation or margins from none.
+TEST_F(MainWindowFrame, QtsPageSetupDialogTellsWhetherTheUserChoseThePaper)
+{
+    struct Case {
+        const char* label;
+        PageSetupUser user;
+        bool paperChosen;
+        QPageSize::PageSizeId paperAfter;
+    };
+    const Case cases[] = {
+        {"OK at once", {std::nullopt, false, true}, false, QPageSize::A3},
+        {"another paper", {QPageSize::A4, false, true}, true, QPageSize::A4},
+        {"landscape", {std::nullopt, true, true}, true, QPageSize::A3},
+        {"another paper, then cancelled", {QPageSize::A4, false, false}, false, QPageSize::A3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A3));
+        std::optional<QPageSize> opensOn;
+        inQtsPageSetup(c.user, &opensOn);
+        bool paperChosen = !c.paperChosen;
+        Desktop real;
+        EXPECT_EQ(real.pageSetup(printer, paperChosen), c.user.confirms);
+        EXPECT_EQ(paperChosen, c.paperChosen);
+        ASSERT_TRUE(opensOn.has_value());
+        EXPECT_EQ(opensOn->id(), QPageSize::A3);
+        EXPECT_EQ(printer.pageLayout().pageSize().id(), c.paperAfter);
+    }
+}
+
+// File > Page Setup in Qt's own dialog: each paper confirmed there is the
+// paper printed on, and OK without a change, or a change cancelled, keeps it.
+TEST_F(MainWindowFrame, EachPaperChosenInQtsPageSetupDialogIsThePaperPrintedOn)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
+    desktop.qtPageSetup = true;
+    desktop.userChoosesPaper = false;
+    desktop.onPrintDialog = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    // File > Print, on A3.
+    const auto printsOnA3 = [&](Window1* w) -> ::testing::AssertionResult {
+        QFile::remove(pdf);
+        dispatch("FilePrint", w);
+        const QSizeF points = pdfPageSize(pdf);
+        if (std::abs(points.width() - 842) < 1 && std::abs(points.height() - 1191) < 1)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "printed on " << points.width() << " x " << points.height();
+    };
+    Window1* w = openWindow();
+
+    // A4, then A3: the second opens on A4, and the print is on A3.
+    inQtsPageSetup({QPageSize::A4});
+    dispatch("FilePageSetUp", w);
+    std::optional<QPageSize> opensOn;
+    inQtsPageSetup({QPageSize::A3}, &opensOn);
+    dispatch("FilePageSetUp", w);
+    ASSERT_TRUE(opensOn.has_value());
+    EXPECT_EQ(opensOn->id(), QPageSize::A4);
+    EXPECT_TRUE(printsOnA3(w));
+
+    // OK without a change, and A5 taken and cancelled, keep A3.
+    inQtsPageSetup({});
+    dispatch("FilePageSetUp", w);
+    EXPECT_TRUE(printsOnA3(w));
+    inQtsPageSetup({QPageSize::A5, false, false});
+    dispatch("FilePageSetUp", w);
+    EXPECT_TRUE(printsOnA3(w));
+    EXPECT_EQ(desktop.pageSetups, 4);
+    EXPECT_EQ(desktop.printDialogs, 3);
+    EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
 TEST_F(MainWindowFrame, APrinterSetupGoesIntoTextAndBack)
 {
+    // Printers that print to a PDF file take every paper and margin.
     QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageLayout(QPageLayout(QPageSize(QSizeF(100, 150), QPageSize::Millimeter), QPageLayout::Landscape,
         QMarginsF(1.5, 2, 3, 4), QPageLayout::Millimeter));
     const QString text = pagesetup::textOf(printer);
 
     QPrinter again;
+    again.setOutputFormat(QPrinter::PdfFormat);
     pagesetup::restore(again, text);
     EXPECT_EQ(again.pageLayout().pageSize().definitionSize(), QSizeF(100, 150));
     EXPECT_EQ(again.pageLayout().orientation(), QPageLayout::Landscape);
@@ -378,14 +536,50 @@ TEST_F(MainWindowFrame, APrinterSetupGoesIntoTextAndBack)
     // A text that is no setup, or names a printer that is not there, leaves
     // the printer's choices as they are.
     QPrinter untouched;
+    untouched.setOutputFormat(QPrinter::PdfFormat);
     const QString before = pagesetup::textOf(untouched);
     pagesetup::restore(untouched, QStringLiteral("not a page setup"));
     EXPECT_EQ(pagesetup::textOf(untouched), before);
     pagesetup::PageSetup elsewhere = *pagesetup::fromText(text);
     elsewhere.printerName = QStringLiteral("A printer that is not there");
     pagesetup::restore(untouched, pagesetup::toText(elsewhere));
-    EXPECT_EQ(untouched.printerName(), QPrinter().printerName());
+    EXPECT_EQ(untouched.outputFormat(), QPrinter::PdfFormat);
     EXPECT_EQ(untouched.pageLayout().pageSize().definitionSize(), QSizeF(100, 150));
+}
+
+// A kept paper comes back as the paper of its size, also where the printer
+// it was chosen for names it otherwise than the standard names of papers do.
+TEST_F(MainWindowFrame, AKeptPaperComesBackAsThePaperOfItsSize)
+{
+    struct Case {
+        const char* key;
+        QSizeF size;
+        pagesetup::Unit unit;
+        QPageSize::PageSizeId paper;
+    };
+    const Case cases[] = {
+        {"A4", {210, 297}, pagesetup::Unit::Millimeter, QPageSize::A4},
+        {"Letter", {612, 792}, pagesetup::Unit::Point, QPageSize::Letter},
+        {"AnsiA", {612, 792}, pagesetup::Unit::Point, QPageSize::Letter},
+        {"B5", {516, 729}, pagesetup::Unit::Point, QPageSize::JisB5}, // the standard name of JIS B5
+        {"B5", {176, 250}, pagesetup::Unit::Millimeter, QPageSize::B5}, // ISO B5, as a printer may call it
+        {"", {100, 150}, pagesetup::Unit::Millimeter, QPageSize::Custom},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.size.width()));
+        pagesetup::PageSetup setup;
+        setup.paperKey = QString::fromLatin1(c.key);
+        setup.paperWidth = c.size.width();
+        setup.paperHeight = c.size.height();
+        setup.paperUnit = c.unit;
+        const QPageSize paper = layoutOf(pagesetup::toText(setup)).pageSize();
+        EXPECT_EQ(paper.id(), c.paper);
+        const QSizeF points = paper.size(QPageSize::Point);
+        const QSizeF kept = QPageSize(c.size, QPageSize::Unit(int(c.unit)), QString(), QPageSize::ExactMatch)
+                                .size(QPageSize::Point);
+        EXPECT_NEAR(points.width(), kept.width(), 1);
+        EXPECT_NEAR(points.height(), kept.height(), 1);
+    }
 }
 
 // ---- Arrow keys ----------------------------------------------------------------------------

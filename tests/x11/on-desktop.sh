@@ -9,14 +9,9 @@
 #
 # A test list request (--gtest_list_tests) needs no desktop and runs as it is.
 set -euo pipefail
-
-if [ $# -eq 0 ]; then
-  echo "usage: $0 command [arguments]" >&2
-  exit 2
-fi
-for arg in "$@"; do
-  if [ "$arg" = "--gtest_list_tests" ]; then exec "$@"; fi
-done
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/../support/servers.sh"
+servers_check_arguments "$@"
 
 for tool in Xvfb openbox xprop; do
   if ! command -v "$tool" >/dev/null; then
@@ -32,21 +27,8 @@ ready_limit=200
 work="$(mktemp -d)"
 xvfb_pid=""
 wm_pid=""
-command_pid=""
 stop_desktop() {
-  local pid
-  for pid in $command_pid $wm_pid $xvfb_pid; do
-    kill "$pid" 2>/dev/null || true
-  done
-  for pid in $command_pid $wm_pid $xvfb_pid; do
-    # A process that ignores the polite request is ended after 5 s.
-    for _ in $(seq 50); do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  servers_stop $wm_pid $xvfb_pid
   rm -rf "$work"
 }
 trap stop_desktop EXIT
@@ -86,13 +68,5 @@ await "the window manager" "$wm_pid" "$work/wm.log" wm_claimed_screen
 
 export QT_QPA_PLATFORM=xcb
 # Sanitizer reports from inside the X libraries are not the program's.
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$here/asan.supp"
-# In the background, so that a signal to this script stops it at once and
-# the traps above end the command and the desktop.
-"$@" &
-command_pid=$!
-status=0
-wait "$command_pid" || status=$?
-command_pid=""
-exit $status
+servers_run "$@"

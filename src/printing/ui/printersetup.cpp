@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cmath>
 
 namespace pagesetup {
 
@@ -34,16 +35,28 @@ Unit unitOf(QPageSize::Unit unit)
     return Unit(int(unit));
 }
 
+// The paper of a setup: the standard paper of its name when that paper has
+// the setup's size, else the paper of the size. A printer's own name for a
+// paper need not be the standard one (its "AnsiA" is Letter), and may be the
+// standard name of another size (a printer may call ISO B5 "B5", the
+// standard name of JIS B5).
 QPageSize pageSizeOf(const PageSetup& s)
 {
+    const QSizeF size(s.paperWidth, s.paperHeight);
     if (!s.paperKey.isEmpty()) {
+        const QSizeF kept = QPageSize(size, sizeUnit(s.paperUnit), QString(), QPageSize::ExactMatch)
+                                .size(QPageSize::Point);
         for (int id = 0; id <= int(QPageSize::LastPageSize); ++id) {
             const auto pageId = QPageSize::PageSizeId(id);
-            if (pageId != QPageSize::Custom && QPageSize::key(pageId) == s.paperKey)
+            if (pageId == QPageSize::Custom || QPageSize::key(pageId) != s.paperKey)
+                continue;
+            // Within the rounding of a size to whole points or to a unit's decimals.
+            const QSizeF named = QPageSize::size(pageId, QPageSize::Point);
+            if (std::abs(named.width() - kept.width()) <= 2 && std::abs(named.height() - kept.height()) <= 2)
                 return QPageSize(pageId);
         }
     }
-    return QPageSize(QSizeF(s.paperWidth, s.paperHeight), sizeUnit(s.paperUnit));
+    return QPageSize(size, sizeUnit(s.paperUnit));
 }
 
 } // namespace
