@@ -280,8 +280,10 @@ bool replace(const QString& path, const QByteArray& content, QString& why)
         QString inPlace;
         if (!isRegularFile(target, inPlace))
             return false;
-        if (replaceInPlace(*name, content, inPlace))
+        if (replaceInPlace(*name, content, inPlace)) {
+            why.clear();
             return true;
+        }
         why += QStringLiteral("; writing it in place: ") + inPlace;
         return false;
     }
