@@ -12,6 +12,7 @@
 #include "shell/ui/menucommands.h"
 #include "shell/ui/windowplace.h"
 #include "sizebrowser/ui/arkkikokoikkuna.h"
+#include "printedpdf.h"
 #include "uitestsupport.h"
 
 #include <QAbstractButton>
@@ -23,8 +24,6 @@
 #include <QMenuBar>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -425,19 +424,6 @@ void inQtsPageSetup(PageSetupUser user, std::optional<QPageSize>* opensOn = null
     });
 }
 
-// The size of the first page of a PDF file in points, as pdfinfo reads it.
-QSizeF pdfPageSize(const QString& path)
-{
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral("pdfinfo"), {path});
-    if (!pdfinfo.waitForFinished(30000) || pdfinfo.exitCode() != 0)
-        return {};
-    const auto size = QRegularExpression(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),
-        QRegularExpression::MultilineOption)
-                          .match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
-    return QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
-}
-
 // Qt's dialog tells a choice of paper, orientation or margins from none.
 TEST_F(MainWindowFrame, QtsPageSetupDialogTellsWhetherTheUserChoseThePaper)
 {
@@ -487,7 +473,7 @@ TEST_F(MainWindowFrame, EachPaperChosenInQtsPageSetupDialogIsThePaperPrintedOn)
     const auto printsOnA3 = [&](Window1* w) -> ::testing::AssertionResult {
         QFile::remove(pdf);
         dispatch("FilePrint", w);
-        const QSizeF points = pdfPageSize(pdf);
+        const QSizeF points = printedpdf::readPdf(pdf).pageSize;
         if (std::abs(points.width() - 842) < 1 && std::abs(points.height() - 1191) < 1)
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "printed on " << points.width() << " x " << points.height();

@@ -19,7 +19,6 @@ PrintFileCapture::PrintFileCapture(QPrinter& printer)
     }
     m_readEnd = ends[0];
     m_writeEnd = ends[1];
-    m_capturing = true;
     m_reader = std::thread([this] {
         char buffer[65536];
         for (;;) {
@@ -69,11 +68,19 @@ void PrintFileCapture::stop()
     }
 }
 
+bool PrintFileCapture::ready(QString& why) const
+{
+    if (m_target.isEmpty() || m_writeEnd >= 0)
+        return true;
+    why = QString::fromLocal8Bit(std::strerror(m_readError));
+    return false;
+}
+
 std::optional<QByteArray> PrintFileCapture::take(QString& why)
 {
     stop();
-    if (!m_capturing || m_readError != 0) {
-        why = QString::fromLocal8Bit(std::strerror(m_readError ? m_readError : EIO));
+    if (m_readError != 0) {
+        why = QString::fromLocal8Bit(std::strerror(m_readError));
         return std::nullopt;
     }
     return std::exchange(m_written, QByteArray());

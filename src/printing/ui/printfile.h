@@ -23,6 +23,11 @@ public:
     // The file the print is for; empty for a print to a printer.
     QString target() const { return m_target; }
 
+    // Whether the printer may start: a print to a printer, or a print to a
+    // file whose pipe is there; else `why` says why not. The printer is then
+    // not let write the named file itself.
+    bool ready(QString& why) const;
+
     // Once the printer has ended the document: everything it wrote, or
     // nothing with `why` when it could not be had.
     std::optional<QByteArray> take(QString& why);
@@ -37,5 +42,4 @@ private:
     std::thread m_reader;
     QByteArray m_written;
     int m_readError = 0;
-    bool m_capturing = false;
 };

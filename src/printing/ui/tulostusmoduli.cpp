@@ -201,6 +201,12 @@ bool printModel(QPrinter& printer, Window1& window, int tab, QString* why)
 
     // A file is made in memory and replaces the named file only when whole.
     PrintFileCapture file(printer);
+    QString cause;
+    if (!file.ready(cause)) {
+        if (why)
+            *why = cause;
+        return false;
+    }
     {
         QPainter painter;
         if (!painter.begin(&printer))
@@ -219,7 +225,6 @@ bool printModel(QPrinter& printer, Window1& window, int tab, QString* why)
     }
     if (file.target().isEmpty())
         return true;
-    QString cause;
     const std::optional<QByteArray> document = file.take(cause);
     const bool written = document && wholefile::replace(file.target(), *document, cause);
     if (!written && why)
