@@ -1,9 +1,11 @@
 #include "shell/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace numbers {
 
@@ -62,6 +64,35 @@ std::string leadingNumber(const QString& text, QChar point)
     return out;
 }
 
+// Whether a number that is out of the range of a double (as `leadingNumber`
+// writes it) is so by being too large rather than too small: whether its
+// first significant digit stands left of the decimal point, however many
+// digits and whatever exponent bring it there ("1" and 400 zeros, "1e400",
+// but not "0.<400 zeros>1" nor "1e-400").
+bool tooLarge(const std::string& number)
+{
+    const std::size_t e = number.find('e');
+    const std::string_view mantissa = std::string_view(number).substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos)
+        return false; // zero
+    // The power of ten of the first significant digit, held well within
+    // range however long the text is.
+    constexpr long long bound = 1'000'000'000'000LL;
+    long long power = first < point ? (long long)(point - first) - 1 : -(long long)(first - point);
+    if (e != std::string::npos) {
+        const bool negative = number[e + 1] == '-';
+        long long exponent = 0;
+        for (std::size_t i = e + 1; i < number.size(); ++i) {
+            if (number[i] >= '0' && number[i] <= '9')
+                exponent = std::min(bound, exponent * 10 + (number[i] - '0'));
+        }
+        power += negative ? -exponent : exponent;
+    }
+    return power >= 0;
+}
+
 // A lone "," (no "." anywhere in the text) is the decimal sign.
 bool hasDecimalComma(const QString& text)
 {
@@ -81,12 +112,9 @@ double toReal(const QString& text)
     const auto result = std::from_chars(begin, end, value);
     if (result.ec == std::errc::result_out_of_range) {
         // Too large reads as the largest real, too small as 0.
-        const bool negative = number.front() == '-';
-        const auto e = number.find('e');
-        const bool hugeExponent = e != std::string::npos && number[e + 1] != '-';
-        if (!hugeExponent)
+        if (!tooLarge(number))
             return 0;
-        return negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+        return number.front() == '-' ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
     }
     if (result.ec != std::errc() || !std::isfinite(value))
         return 0;

@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
+#include <limits>
+#include <string>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>
@@ -800,6 +802,28 @@ TEST(Numbers, LenientReading)
     EXPECT_EQ(numbers::realText(10), "10");
     EXPECT_EQ(numbers::realText(-0.0), "0");
     EXPECT_EQ(numbers::realText(500 / 25.4), "19.68503937007874");
+}
+
+// A number out of the range of a double reads as the largest real when it is
+// too large and as 0 when it is too small, however it is written: with an
+// exponent or with all its digits.
+TEST(Numbers, OutOfRangeByMagnitudeNotByNotation)
+{
+    constexpr double largest = std::numeric_limits<double>::max();
+    const std::string zeros(400, '0');
+    const struct {
+        std::string text;
+        double value;
+    } cases[] = {
+        {"1e400", largest}, {"-1e400", -largest}, {"1" + zeros, largest}, {"-1" + zeros, -largest},
+        {"1" + zeros + ".5", largest}, {"1" + zeros + "e-10", largest}, {"1" + zeros + ",5", largest},
+        {"0." + zeros + "1e800", largest}, {"1e-400", 0}, {"0." + zeros + "1", 0}, {"-0." + zeros + "1", 0},
+        {"1" + zeros + "e-800", 0}, {"1e99999999999999999999999", largest}, {"1e-99999999999999999999999", 0},
+        {"1" + zeros + "e-300", 1e100}, {"0" + zeros + "7", 7},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numbers::toReal(QString::fromStdString(c.text)), c.value)
+            << c.text.substr(0, 20) << "… (" << c.text.size() << " characters)";
 }
 
 // A number typed with a decimal comma, as the program keeps it.
