@@ -20,8 +20,9 @@ plexiva_need_packages() {
 }
 
 # What the program needs to build and run. fonts-urw-base35 gives the
-# printouts' "Helvetica" a metric-compatible font.
-PLEXIVA_RUN_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-urw-base35)
+# printouts' "Helvetica" a metric-compatible font; xdg-utils gives Qt the
+# xdg-open through which Help opens the read me and the web page.
+PLEXIVA_RUN_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev fonts-dejavu-core fonts-urw-base35 xdg-utils)
 # What the tests need on top: GoogleTest, clang for the sanitizer and fuzz
 # builds (libFuzzer ships in clang's runtime package), poppler for reading
 # printed PDFs back; a virtual X server with a window manager, and the X

@@ -33,13 +33,21 @@ std::optional<QString> documentPath(const QString& resourceFolder, const QString
     return QDir(QDir(resourceFolder).filePath(folderName)).filePath(fileName);
 }
 
-QString notOpenedMessage(const QUrl& url)
+QString notOpenedMessage(const QUrl& url, const QString& cause)
 {
-    if (url.isLocalFile())
-        return localized::lookup("ohjetiedosto", "kDokumenttiEiAuennut", "The document \"%1\" could not be opened.")
-            .arg(QDir::toNativeSeparators(url.toLocalFile()));
-    return localized::lookup("ohjetiedosto", "kSivuEiAuennut", "The web page %1 could not be opened.")
-        .arg(url.toDisplayString());
+    const QString message = url.isLocalFile()
+        ? localized::lookup("ohjetiedosto", "kDokumenttiEiAuennut", "The document \"%1\" could not be opened.")
+              .arg(QDir::toNativeSeparators(url.toLocalFile()))
+        : localized::lookup("ohjetiedosto", "kSivuEiAuennut", "The web page %1 could not be opened.")
+              .arg(url.toDisplayString());
+    return cause.isEmpty() ? message : message + QLatin1Char(' ') + cause;
+}
+
+QString noOpenerCause()
+{
+    return localized::lookup("ohjetiedosto", "kEiAvaajaa",
+        "No program that opens documents and web pages was found on this system (xdg-open, of the package "
+        "xdg-utils).");
 }
 
 } // namespace ohjetiedosto

@@ -22,8 +22,13 @@ std::optional<QString> resourceFolder(const QString& programFolder);
 std::optional<QString> documentPath(const QString& resourceFolder, const QString& folderName, const QString& fileName);
 
 // The message for a document (a local file) or web address that the system
-// could not open: it names the document's path or the address. Looked up
-// as a localized text, as the program's other messages are.
-QString notOpenedMessage(const QUrl& url);
+// could not open: it names the document's path or the address, and the
+// cause when one is known. Looked up as a localized text, as the program's
+// other messages are.
+QString notOpenedMessage(const QUrl& url, const QString& cause = QString());
+
+// The cause of a document or web page not opened when the system has no
+// program that opens them (xdg-open, of the package xdg-utils).
+QString noOpenerCause();
 
 } // namespace ohjetiedosto

@@ -74,6 +74,10 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 prefix="$work/Plexiva \$pre%fix"
 
+# What the set-up installs for the program's Help menu: the opener of
+# documents and web pages (the desktop run below puts a stand-in first).
+command -v xdg-open >/dev/null || fail "no xdg-open: Help could open neither the Read Me nor the web page"
+
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "$(cat "$work/install.log")"
 [ -x "$prefix/bin/plexiva" ] || fail "no program in $prefix/bin"
 [ -f "$prefix/share/plexiva/en.lproj/Plexiva readme.rtf" ] || fail "no Read Me in $prefix/share/plexiva"

@@ -77,10 +77,12 @@ public:
 
     void message(QWidget*, const QString& text) override { messages << text; }
     // Opening a document or page: recorded; the system takes it unless
-    // `opens` is false.
-    bool openUrl(const QUrl& url) override
+    // `opens` is false, and then says `openFails` as the cause.
+    bool openUrl(const QUrl& url, QString& why) override
     {
         opened << url;
+        if (!opens)
+            why = openFails;
         return opens;
     }
     void about(QWidget*) override { ++abouts; }
@@ -111,6 +113,7 @@ public:
     QStringList messages;
     QList<QUrl> opened;
     bool opens = true;
+    QString openFails;
     int abouts = 0;
     int pageSetups = 0;
     int printDialogs = 0;

@@ -88,8 +88,9 @@ namespace {
 // it cannot.
 void openOrTell(const QUrl& url)
 {
-    if (!desktop().openUrl(url))
-        desktop().message(QApplication::activeWindow(), ohjetiedosto::notOpenedMessage(url));
+    QString why;
+    if (!desktop().openUrl(url, why))
+        desktop().message(QApplication::activeWindow(), ohjetiedosto::notOpenedMessage(url, why));
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "shell/ui/desktop.h"
 
+#include "shell/ohjetiedosto.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QChildEvent>
@@ -12,6 +14,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QScreen>
+#include <QStandardPaths>
 
 Desktop::~Desktop() = default;
 
@@ -20,9 +23,16 @@ void Desktop::message(QWidget* parent, const QString& text)
     QMessageBox::information(parent, QApplication::applicationName(), text);
 }
 
-bool Desktop::openUrl(const QUrl& url)
+bool Desktop::openUrl(const QUrl& url, QString& why)
 {
-    return QDesktopServices::openUrl(url);
+    if (QDesktopServices::openUrl(url))
+        return true;
+    // Qt hands documents and web pages to xdg-open (a web page to a
+    // browser it finds, failing that); without it there is nothing that
+    // could have opened them.
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        why = ohjetiedosto::noOpenerCause();
+    return false;
 }
 
 void Desktop::about(QWidget* parent)

@@ -20,8 +20,9 @@ public:
     virtual void message(QWidget* parent, const QString& text);
 
     // Opens a document with its default application or a web page in the
-    // browser. Returns whether the system took the request.
-    virtual bool openUrl(const QUrl& url);
+    // browser. Returns whether the system took the request; when not, `why`
+    // says why where that is known (no program that opens them).
+    virtual bool openUrl(const QUrl& url, QString& why);
 
     // The program's About box: name and version.
     virtual void about(QWidget* parent);
