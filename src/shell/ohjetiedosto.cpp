@@ -50,4 +50,9 @@ QString noOpenerCause()
         "xdg-utils).");
 }
 
+QString noProgramForItCause()
+{
+    return localized::lookup("ohjetiedosto", "kEiOhjelmaa", "No program that can open it was found on this system.");
+}
+
 } // namespace ohjetiedosto

@@ -28,7 +28,12 @@ std::optional<QString> documentPath(const QString& resourceFolder, const QString
 QString notOpenedMessage(const QUrl& url, const QString& cause = QString());
 
 // The cause of a document or web page not opened when the system has no
-// program that opens them (xdg-open, of the package xdg-utils).
+// program that opens documents and web pages (xdg-open, of the package
+// xdg-utils).
 QString noOpenerCause();
+
+// The cause of a document or web page not opened when xdg-open found no
+// program that opens it (no viewer for the document, no web browser).
+QString noProgramForItCause();
 
 } // namespace ohjetiedosto

@@ -77,13 +77,12 @@ public:
 
     void message(QWidget*, const QString& text) override { messages << text; }
     // Opening a document or page: recorded; the system takes it unless
-    // `opens` is false, and then says `openFails` as the cause.
-    bool openUrl(const QUrl& url, QString& why) override
+    // `opens` is false.
+    void openUrl(const QUrl& url, const std::function<void(const QString& why)>& notOpened) override
     {
         opened << url;
         if (!opens)
-            why = openFails;
-        return opens;
+            notOpened(QString());
     }
     void about(QWidget*) override { ++abouts; }
     // The page setup dialog: `onPageSetup` plays the user (changes the
@@ -113,7 +112,6 @@ public:
     QStringList messages;
     QList<QUrl> opened;
     bool opens = true;
-    QString openFails;
     int abouts = 0;
     int pageSetups = 0;
     int printDialogs = 0;

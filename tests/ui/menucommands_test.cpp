@@ -1,7 +1,6 @@
 #include "dialogs/ui/window3.h"
 #include "dialogs/ui/window4.h"
 #include "mainwindow/ui/window1.h"
-#include "shell/ohjetiedosto.h"
 #include "shell/ui/app.h"
 #include "shell/ui/menubar1.h"
 #include "shell/ui/menucommands.h"
@@ -228,18 +227,6 @@ TEST_F(MenuCommands, ReadMeAndWebPageTheSystemCannotOpenAreNamedInAMessage)
     EXPECT_EQ(desktop.messages,
         (QStringList{QStringLiteral("The document \"%1\" could not be opened.").arg(readMePath()),
             QStringLiteral("The web page https://www.plexiva.example/ could not be opened.")}));
-
-    // A cause the system knows is said after the name.
-    desktop.messages.clear();
-    desktop.openFails = ohjetiedosto::noOpenerCause();
-    EXPECT_TRUE(dispatch("MenuOhjeReadMe", nullptr));
-    EXPECT_TRUE(dispatch("MenuOhjeWebSivulle", nullptr));
-    EXPECT_EQ(desktop.messages,
-        (QStringList{QStringLiteral("The document \"%1\" could not be opened. No program that opens documents and web "
-                                    "pages was found on this system (xdg-open, of the package xdg-utils).")
-                         .arg(readMePath()),
-            QStringLiteral("The web page https://www.plexiva.example/ could not be opened. No program that opens "
-                           "documents and web pages was found on this system (xdg-open, of the package xdg-utils).")}));
 
     desktop.messages.clear();
     desktop.opened.clear();

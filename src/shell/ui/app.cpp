@@ -88,9 +88,9 @@ namespace {
 // it cannot.
 void openOrTell(const QUrl& url)
 {
-    QString why;
-    if (!desktop().openUrl(url, why))
+    desktop().openUrl(url, [url](const QString& why) {
         desktop().message(QApplication::activeWindow(), ohjetiedosto::notOpenedMessage(url, why));
+    });
 }
 } // namespace
 

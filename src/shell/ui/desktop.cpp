@@ -13,6 +13,7 @@
 #include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -23,16 +24,35 @@ void Desktop::message(QWidget* parent, const QString& text)
     QMessageBox::information(parent, QApplication::applicationName(), text);
 }
 
-bool Desktop::openUrl(const QUrl& url, QString& why)
+void Desktop::openUrl(const QUrl& url, const std::function<void(const QString& why)>& notOpened)
 {
-    if (QDesktopServices::openUrl(url))
-        return true;
-    // Qt hands documents and web pages to xdg-open (a web page to a
-    // browser it finds, failing that); without it there is nothing that
-    // could have opened them.
-    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
-        why = ohjetiedosto::noOpenerCause();
-    return false;
+    // xdg-open, as Qt would start it, but watched: it tells by its exit
+    // status whether it found a program that opens the document or page
+    // (3: none; another failure: the program it found failed). It may go on
+    // while that program runs, so it is waited for in the event loop.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        // Without it Qt may still find a web browser of its own.
+        if (!QDesktopServices::openUrl(url))
+            notOpened(ohjetiedosto::noOpenerCause());
+        return;
+    }
+    auto* process = new QProcess;
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process,
+        [process, notOpened](int exitCode, QProcess::ExitStatus status) {
+            process->deleteLater();
+            if (status == QProcess::NormalExit && exitCode == 0)
+                return;
+            notOpened(status == QProcess::NormalExit && exitCode == 3 ? ohjetiedosto::noProgramForItCause() : QString());
+        });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, notOpened](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        notOpened(process->errorString());
+    });
+    process->start(opener, {QString::fromLatin1(url.toEncoded())});
 }
 
 void Desktop::about(QWidget* parent)

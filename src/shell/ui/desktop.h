@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 #include <QUrl>
+#include <functional>
 
 class QPrinter;
 class QWidget;
@@ -20,9 +21,10 @@ public:
     virtual void message(QWidget* parent, const QString& text);
 
     // Opens a document with its default application or a web page in the
-    // browser. Returns whether the system took the request; when not, `why`
-    // says why where that is known (no program that opens them).
-    virtual bool openUrl(const QUrl& url, QString& why);
+    // browser. When the system cannot, now or once it has tried,
+    // `notOpened` is called with the cause where one is known (no program
+    // that opens them), else with an empty text.
+    virtual void openUrl(const QUrl& url, const std::function<void(const QString& why)>& notOpened);
 
     // The program's About box: name and version.
     virtual void about(QWidget* parent);

@@ -1,0 +1,126 @@
+// Help > Read Me and the web page through the system's own opener, xdg-open
+// (stand-ins of it here): the user is told when nothing could open them,
+// with the cause when it is known, and nothing when they opened.
+
+#include "shell/ohjetiedosto.h"
+#include "shell/ui/app.h"
+#include "shell/ui/desktop.h"
+#include "shell/ui/menucommands.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+#include "qstringprinter.h"
+
+namespace {
+
+// Sets an environment variable for the life of the object.
+class Setting {
+public:
+    Setting(const char* name, const QByteArray& value)
+        : m_name(name)
+        , m_was(qgetenv(name))
+        , m_set(qEnvironmentVariableIsSet(name))
+    {
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+    ~Setting() { m_set ? qputenv(m_name, m_was) : qunsetenv(m_name); }
+
+private:
+    const char* m_name;
+    QByteArray m_was;
+    bool m_set;
+};
+
+// The real desktop but for its messages, which are recorded.
+class MessagesRecorded : public Desktop {
+public:
+    MessagesRecorded() { setDesktop(this); }
+    ~MessagesRecorded() override { setDesktop(nullptr); }
+    void message(QWidget*, const QString& text) override { messages << text; }
+    QStringList messages;
+};
+
+class Opener : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_tools.isValid());
+        App()._ApplicationAddMenuHandlers();
+        App().setResourceFolder(QStringLiteral(PLEXIVA_SOURCE_DIR "/resources"));
+    }
+    void TearDown() override { App().setResourceFolder(std::nullopt); }
+
+    // An xdg-open on the search path that notes what it is asked to open
+    // and ends with `exitStatus`, as xdg-open does (3: it found no program
+    // that opens it; 4: the program it found failed).
+    void opener(int exitStatus)
+    {
+        QFile::remove(asked());
+        QFile script(m_tools.filePath(QStringLiteral("xdg-open")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write("#!/bin/sh\nprintf '%s\\n' \"$*\" >>'" + QFile::encodeName(asked()) + "'\nexit "
+            + QByteArray::number(exitStatus) + "\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QString asked() const { return m_tools.filePath(QStringLiteral("asked")); }
+    QByteArray searchPath() const { return QFile::encodeName(m_tools.path()); }
+
+    // Chooses Read Me, then the web page, and waits until xdg-open has
+    // ended for both (when there is one) and what it told has been seen.
+    QStringList readMeAndWebPage(bool withOpener)
+    {
+        desktop.messages.clear();
+        EXPECT_TRUE(menucommands::dispatch("MenuOhjeReadMe", nullptr));
+        EXPECT_TRUE(menucommands::dispatch("MenuOhjeWebSivulle", nullptr));
+        if (withOpener) {
+            const auto lines = [this] {
+                QFile file(asked());
+                return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+            };
+            EXPECT_TRUE(QTest::qWaitFor([&] { return lines() == 2; }, 10000));
+            QTest::qWait(300); // its exit seen
+        }
+        return desktop.messages;
+    }
+
+    QTemporaryDir m_tools;
+    MessagesRecorded desktop;
+    const QUrl m_readMe = QUrl::fromLocalFile(QStringLiteral(PLEXIVA_SOURCE_DIR "/resources/en.lproj/Plexiva readme.rtf"));
+    const QString m_readMeNotOpened
+        = QStringLiteral("The document \"" PLEXIVA_SOURCE_DIR "/resources/en.lproj/Plexiva readme.rtf\" could not be opened.");
+    const QString m_pageNotOpened = QStringLiteral("The web page https://www.plexiva.example/ could not be opened.");
+};
+
+TEST_F(Opener, WhatXdgOpenFindsNoProgramForOrCannotOpenIsTold)
+{
+    const Setting path("PATH", searchPath() + ":/usr/bin:/bin");
+    opener(0);
+    EXPECT_EQ(readMeAndWebPage(true), QStringList());
+    QFile asks(asked());
+    ASSERT_TRUE(asks.open(QIODevice::ReadOnly));
+    EXPECT_EQ(asks.readAll(), m_readMe.toEncoded() + "\nhttps://www.plexiva.example/\n");
+
+    opener(3);
+    const QString none = QStringLiteral(" No program that can open it was found on this system.");
+    EXPECT_EQ(readMeAndWebPage(true), (QStringList{m_readMeNotOpened + none, m_pageNotOpened + none}));
+
+    opener(4);
+    EXPECT_EQ(readMeAndWebPage(true), (QStringList{m_readMeNotOpened, m_pageNotOpened}));
+}
+
+TEST_F(Opener, NoXdgOpenIsTheCauseSaid)
+{
+    const Setting path("PATH", searchPath());
+    const Setting browser("BROWSER", QByteArray());
+    const Setting defaultBrowser("DEFAULT_BROWSER", QByteArray());
+    const QString cause = QStringLiteral(" No program that opens documents and web pages was found on this system "
+                                         "(xdg-open, of the package xdg-utils).");
+    EXPECT_EQ(readMeAndWebPage(false), (QStringList{m_readMeNotOpened + cause, m_pageNotOpened + cause}));
+}
+
+} // namespace
