@@ -74,7 +74,11 @@ void place(Page& page, const BlockLayout& block, int y, const QString& caption, 
     for (const NumberPlace& n : block.numbers) {
         // A field the list lacks prints nothing.
         const QString text = fields.value(n.field - 1);
-        if (!text.isEmpty())
+        if (text.isEmpty())
+            continue;
+        if (numbers::toReal(text) > 9999)
+            page.texts << TextItem{text, n.x - kLongNumberShift, y + n.dy, kLongNumberSize};
+        else
             page.texts << TextItem{text, n.x - tulostusmoduli::miinus(text), y + n.dy, kTextSize};
     }
 }

@@ -26,6 +26,12 @@ constexpr int kPageBreakLimit = 620; // a block whose next top would pass this g
 constexpr int kLaterPageTop = 40;    // the top of the first block of every page after the first
 constexpr int kTitleSize = 16;
 constexpr int kTextSize = 12;
+// A page number of five digits (a starting page of four digits and a long
+// job give them) is too wide for its box at kTextSize: it prints at
+// kLongNumberSize, kLongNumberShift left of its place, and so stays within
+// its box as the shorter numbers do (see tulostusmoduli::miinus).
+constexpr int kLongNumberSize = 10;
+constexpr int kLongNumberShift = 10;
 
 // The `field`-th number of a block (1-based: the field of its page list, or
 // the half sheet's label) stands at x, its baseline `dy` below the block's top.

@@ -2,8 +2,10 @@
 # Runs a command on a machine whose default print destination is a CUPS
 # printer, as users' and CI machines often have: a private CUPS scheduler
 # (cupsd), with its settings, state and socket in a temporary folder, serves
-# one queue, the default, described by office-laser.ppd beside this script
-# and printing into /dev/null. The command reaches it through CUPS_SERVER.
+# one queue, the default, described by office-laser.ppd beside this script,
+# taking PDF documents as they are and printing them into /dev/null; its
+# jobs and their documents stay in its spool. The command reaches it through
+# CUPS_SERVER.
 # Waits until the scheduler names the queue as the default, runs the command
 # and stops the scheduler afterwards, whatever the command's outcome (also
 # when this script is interrupted or terminated). The machine's own printing
@@ -67,6 +69,8 @@ cat >"$work/cupsd.conf" <<EOF
 Listen $socket
 Browsing No
 LogLevel warn
+PreserveJobHistory Yes
+PreserveJobFiles Yes
 DefaultAuthType None
 <Policy default>
   <Limit All>
@@ -93,6 +97,10 @@ EOF
 cupsd_pid=$!
 
 export CUPS_SERVER="$socket"
+# The printing tests that print to this queue find it, and its spool, by
+# these; without them they print to no printer at all.
+export PLEXIVA_TEST_PRINT_SERVER="$socket"
+export PLEXIVA_TEST_PRINT_SPOOL="$work/spool"
 # Nothing of the user's own chooses another destination.
 unset LPDEST PRINTER
 queue_is_default() { [ "$(LC_ALL=C lpstat -d 2>/dev/null)" = "system default destination: $queue" ]; }

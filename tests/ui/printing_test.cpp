@@ -8,6 +8,7 @@
 #include "impositionwindow.h"
 #include "printedpdf.h"
 #include "printing/printlayout.h"
+#include "printing/ui/printfile.h"
 #include "printing/ui/tulostusmoduli.h"
 #include "qstringprinter.h"
 #include "shell/ui/app.h"
@@ -22,6 +23,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -30,10 +32,14 @@
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <map>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -260,11 +266,18 @@ QStringList misplacedPictures(const QImage& image, const QList<Word>& words, con
 }
 
 // Numbers of two digits begin 3 points left of their column, of three and
-// more 6 points left.
+// four 6 points left, of five (smaller) 10 points left.
 int leftShift(const QString& number)
 {
     const qlonglong value = number.toLongLong();
-    return value > 99 ? 6 : value > 9 ? 3 : 0;
+    return value > 9999 ? 10 : value > 99 ? 6 : value > 9 ? 3 : 0;
+}
+
+// The size a word is printed at: 16 for the title, 10 for a page number of
+// five digits, else 12.
+int textSize(const Word& word)
+{
+    return word.baseline < 40 ? 16 : word.text.toLongLong() > 9999 ? 10 : 12;
 }
 
 // The numbers of a block that do not begin where their column and digits
@@ -461,10 +474,11 @@ TEST_F(Printing, EveryModelPrintsItsSheetsWhereTheDesignPutsThemWithTheNumbersTh
         // The title and, but for the strip, the side names: on the first page only.
         EXPECT_TRUE(standsOnceAt(pdf.pages[0], QStringLiteral("Imposition model"), QPointF(design.titleX, 30)));
         EXPECT_EQ(countOf(pdf, QStringLiteral("Imposition model")), 1);
-        // The title at 16 points, every other text at 12.
+        // The title at 16 points, a page number of five digits at 10, every
+        // other text at 12.
         for (const Word& word : pdf.pages[0]) {
             const double size = word.box.height() / kBoxPerPoint;
-            EXPECT_NEAR(size, word.baseline < 40 ? 16 : 12, 0.2) << word.text.toStdString();
+            EXPECT_NEAR(size, textSize(word), 0.2) << word.text.toStdString();
         }
         if (s.tab != 2) {
             EXPECT_TRUE(standsOnceAt(pdf.pages[0], QStringLiteral("Felt side"), QPointF(design.sideAX, 80)));
@@ -934,6 +948,179 @@ TEST_F(Printing, APrintToALinkReplacesItsTargetAndNothingButARegularFileIsReplac
     }
 }
 
+// ---- A print to a file that cannot start --------------------------------------------------
+
+// The message a print shows when it cannot be made, naming the file.
+QString couldNotPrint(const QString& path, const QString& why)
+{
+    return QStringLiteral("Could not print to \"%1\": %2.").arg(path, why);
+}
+
+// Runs `body` with the open-file limit just above the lowest free descriptor:
+// one file more may be opened, but no pipe made.
+template <class Body>
+void withOneDescriptorFree(Body body)
+{
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const int lowest = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(lowest, 0);
+    ::close(lowest);
+    rlimit one = saved;
+    one.rlim_cur = rlim_t(lowest) + 1;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &one), 0);
+    body();
+    setrlimit(RLIMIT_NOFILE, &saved);
+}
+
+// At the open-file limit the print's pipe cannot be made: the printer is not
+// let write the named file itself, the old file stays byte for byte, and the
+// message names the cause.
+TEST_F(Printing, APrintAtTheOpenFileLimitLeavesTheOldFileAndSaysWhy)
+{
+    Window1 w;
+    ASSERT_EQ(print(w, 0).pageCount, 1); // the fonts and pictures loaded before the limit
+    QFile old(pdfPath());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("%PDF-1.4 the booklet printed last week");
+    old.close();
+    const std::map<QString, QByteArray> before = contentOf(dir.path());
+    desktop.messages.clear();
+    withOneDescriptorFree([&] { kPrinters[0](true, &w); });
+    EXPECT_EQ(contentOf(dir.path()), before);
+    EXPECT_EQ(desktop.messages, QStringList{couldNotPrint(pdfPath(), "Too many open files")});
+}
+
+// Where the system names no open files by number (no /proc, as in some
+// sandboxes), the printer cannot be given the pipe: the print says so and
+// writes nothing.
+TEST_F(Printing, APrintToAFileWhereTheSystemNamesNoOpenFilesSaysWhy)
+{
+    Window1 w;
+    QFile old(pdfPath());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("%PDF-1.4 the booklet printed last week");
+    old.close();
+    const std::map<QString, QByteArray> before = contentOf(dir.path());
+    const QString missing = dir.filePath(QStringLiteral("no proc"));
+    const QString usual = PrintFileCapture::setOpenFilesFolder(missing);
+    kPrinters[0](true, &w);
+    PrintFileCapture::setOpenFilesFolder(usual);
+    EXPECT_EQ(contentOf(dir.path()), before);
+    ASSERT_EQ(desktop.messages.size(), 1);
+    const QString told = desktop.messages[0];
+    EXPECT_TRUE(told.startsWith("Could not print to \"" + pdfPath() + "\": the printer cannot be given the file through "
+        + missing + "/")) << told.toStdString();
+    EXPECT_TRUE(told.endsWith(" (No such file or directory).")) << told.toStdString();
+    // The usual way works again.
+    desktop.messages.clear();
+    EXPECT_EQ(print(w, 0).pageCount, 1);
+    EXPECT_EQ(desktop.messages, QStringList());
+}
+
+// Whether a thread can be started now.
+bool threadStarts()
+{
+    try {
+        std::thread([] {}).join();
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
+// At the user's thread limit the print cannot start the thread that takes
+// the printout in: it is refused with the cause, nothing is written, and the
+// program goes on. In a child process, as an ordinary user, whom the limit
+// binds (it does not bind the superuser).
+TEST_F(Printing, APrintAtTheThreadLimitSaysWhyAndWritesNothing)
+{
+    if (childrun::isTheChild(kPrintTo)) {
+        rlimit saved{};
+        getrlimit(RLIMIT_NPROC, &saved);
+        struct Restore {
+            rlimit& saved;
+            ~Restore() { setrlimit(RLIMIT_NPROC, &saved); }
+        } restore{saved};
+        rlimit none = saved;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_NPROC, &none);
+        if (threadStarts()) {
+            std::printf("the thread limit does not bind here\n");
+            return;
+        }
+        printHere(desktop);
+        std::printf("went on\n");
+        return;
+    }
+    const QByteArray old = "%PDF-1.4 the booklet printed last week";
+    const childrun::Folder out(QStringLiteral("booklet.pdf"));
+    QFile f(out.file());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_EQ(f.write(old), old.size());
+    f.close();
+    chmod(QFile::encodeName(out.file()).constData(), 0666);
+    chmod(QFile::encodeName(out.folder()).constData(), 0777);
+    const childrun::Outcome outcome = childrun::runThisTest(kPrintTo, out.file(), {true});
+    chmod(QFile::encodeName(out.folder()).constData(), 0755);
+    if (outcome.output.contains("the thread limit does not bind here"))
+        GTEST_SKIP() << "the thread limit does not bind here";
+    EXPECT_EQ(outcome.ended, "exit 0") << outcome.output.constData();
+    const QString told = couldNotPrint(out.file(),
+        "no thread could be started to take the printout in (Resource temporarily unavailable)");
+    EXPECT_TRUE(outcome.output.contains("message: " + told.toUtf8() + "\n")) << outcome.output.constData();
+    EXPECT_TRUE(outcome.output.contains("\nwent on\n")) << outcome.output.constData();
+    EXPECT_EQ(contentOf(out.folder()), (std::map<QString, QByteArray>{{"booklet.pdf", old}}));
+}
+
+// ---- A print to a printer -------------------------------------------------------------------
+
+// The jobs of the print server the tests name, pending and done, as lpstat
+// lists them.
+int jobCount()
+{
+    const QString listed = run(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")});
+    return int(listed.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
+}
+
+// A print to a printer goes to its queue as it is, neither made in memory
+// nor put in a file: printed to the default queue of the tests' own print
+// server (tests/printer/with-printer.sh), the queue has one job more, its
+// document is the printout, and nothing is said. Without that server the
+// test prints nowhere.
+TEST_F(Printing, APrintToAPrinterGoesToItsQueue)
+{
+    const QString server = qEnvironmentVariable("PLEXIVA_TEST_PRINT_SERVER");
+    const QString spool = qEnvironmentVariable("PLEXIVA_TEST_PRINT_SPOOL");
+    if (server.isEmpty() || spool.isEmpty() || qEnvironmentVariable("CUPS_SERVER") != server)
+        GTEST_SKIP() << "no print server of the tests' own (tests/printer/with-printer.sh)";
+    const QString queue = QPrinterInfo::defaultPrinterName();
+    ASSERT_FALSE(queue.isEmpty());
+    const QDir jobs(spool, QStringLiteral("d*"), QDir::Name, QDir::Files);
+    const QStringList documentsBefore = jobs.entryList();
+    const int jobsBefore = jobCount();
+
+    QString printedTo;
+    desktop.onPrintDialog = [&](QPrinter& printer) {
+        printedTo = printer.outputFormat() == QPrinter::NativeFormat ? printer.printerName() : printer.outputFileName();
+        return true;
+    };
+    Window1 w;
+    setUpPage(w, {0, false, 1});
+    kPrinters[0](true, &w);
+    EXPECT_EQ(printedTo, queue);
+    EXPECT_EQ(desktop.messages, QStringList());
+    EXPECT_EQ(jobCount(), jobsBefore + 1);
+    QStringList documents = QDir(spool, QStringLiteral("d*"), QDir::Name, QDir::Files).entryList();
+    for (const QString& d : documentsBefore)
+        documents.removeAll(d);
+    ASSERT_EQ(documents.size(), 1);
+    const PrintedPdf pdf = readPdf(QDir(spool).filePath(documents[0]));
+    ASSERT_EQ(pdf.pageCount, 1);
+    EXPECT_EQ(countOf(pdf, QStringLiteral("Imposition model")), 1);
+    EXPECT_EQ(countOf(pdf, QStringLiteral("Sheet # 2")), 1);
+}
+
 // ---- The paper ---------------------------------------------------------------------------
 
 // The print dialog of these tests sends the print to a PDF file and, as Qt's
@@ -1148,6 +1335,108 @@ TEST_F(Printing, EveryPrintedNumberStandsOnAPageOfItsPicture)
                 EXPECT_LE(n.dy + metrics.descent(), block->depth);
             }
         }
+    }
+}
+
+// The white boxes of the page numbers of pictures that stand at their places.
+QList<QRectF> boxesOf(const QList<printlayout::PictureItem>& pictures)
+{
+    QList<QRectF> boxes;
+    for (const printlayout::PictureItem& p : pictures) {
+        for (const QRectF& box : pictures::numberCells(p.name))
+            boxes << box.translated(p.x, p.y);
+    }
+    return boxes;
+}
+
+bool isPageNumber(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    return digits.match(text).hasMatch();
+}
+
+// Every page number of every model stays inside its white box, as laid out
+// and measured in the printout's font, from one digit up to the five of the
+// largest numbers the fields allow (starting page 9999, the longest job).
+TEST(PrintedPageNumbers, StayInsideTheirBoxesUpToTheLargest)
+{
+    int fiveDigits = 0;
+    for (int m = 0; m < imposition::kModelCount; ++m) {
+        const auto model = imposition::Model(m);
+        const bool halfSheet = !printlayout::layoutOf(model).halfSheets.isEmpty();
+        const int shapes = std::max<int>(printlayout::layoutOf(model).halfSheets.size(), 1);
+        for (const double start : {1.0, 9999.0}) {
+            for (int shape = 0; shape < shapes; ++shape) {
+                SCOPED_TRACE(testing::Message() << "model " << m << " from page " << start << ", half sheet shape " << shape);
+                printlayout::PrintJob p;
+                p.job.model = model;
+                p.job.pageCountRow = imposition::pageCountRowCount(model) - 1;
+                p.job.startPage = start;
+                p.job.halfSheet = halfSheet;
+                p.sheets = p.job.pageCountRow + 1;
+                p.halfSheet = p.job.halfSheet;
+                p.halfSheetShape = imposition::HalfSheetShape(shape);
+                p.halfSheetLabels = imposition::halfSheetLabelTexts(p.job);
+                p.title = QStringLiteral("Imposition model");
+                p.sheetCaption = QStringLiteral("Sheet # ");
+                for (const printlayout::Page& page : printlayout::layOut(p, 1e6)) {
+                    const QList<QRectF> boxes = boxesOf(page.pictures);
+                    for (const printlayout::TextItem& t : page.texts) {
+                        if (!isPageNumber(t.text))
+                            continue;
+                        fiveDigits += t.text.size() == 5;
+                        QFont font(QStringLiteral("Helvetica"));
+                        font.setPixelSize(t.size); // a pixel a point, as printed
+                        const QFontMetricsF metrics(font);
+                        // Across, the number's whole advance; up and down, its digits' ink.
+                        const QRectF digits = metrics.tightBoundingRect(t.text);
+                        const QRectF ink(t.x, t.y + digits.top(), metrics.horizontalAdvance(t.text), digits.height());
+                        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const QRectF& b) { return b.contains(ink); }))
+                            << t.text.toStdString() << " at " << t.x << ", " << t.y;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(fiveDigits, 0);
+}
+
+// The same on the printed page: numbers of five digits, read back from the
+// PDF file, stand inside their boxes on every model and half sheet.
+TEST_F(Printing, FiveDigitPageNumbersStayInsideTheirBoxesWhenPrinted)
+{
+    const PageSetting jobs[] = {{0, false, 2, "9999"}, {1, false, 1, "9999", 2}, {2, false, 2, "9999"},
+        {3, false, 0, "9999"}, {4, false, 1, "9999", 2}, {4, true, 0, "9999", 1, false, true}};
+    for (const PageSetting& s : jobs) {
+        SCOPED_TRACE(testing::Message() << "model " << s.tab << ", half sheet " << s.halfSheet);
+        Window1 w;
+        setUpPage(w, s);
+        const PrintedPdf pdf = print(w, s.tab);
+        ASSERT_GT(pdf.pageCount, 0);
+        int fiveDigits = 0;
+        for (const QList<Word>& page : pdf.pages) {
+            // Each block found by its caption.
+            QList<printlayout::PictureItem> placed;
+            for (const bool half : {false, true}) {
+                const Design& block = blockDesign(s, half);
+                for (const QPointF& caption : findAll(page, half ? QStringLiteral("Extra Half Sheet") : QStringLiteral("Sheet #"))) {
+                    for (const PictureAt& p : block.pictures)
+                        placed << printlayout::PictureItem{QLatin1String(p.name), p.x, int(std::lround(caption.y())) - block.captionDy};
+                }
+            }
+            const QList<QRectF> boxes = boxesOf(placed);
+            for (const Word& word : page) {
+                if (word.x < 95 || !isPageNumber(word.text))
+                    continue;
+                fiveDigits += word.text.size() == 5;
+                // Across, the word's box; its baseline within the box's height.
+                EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const QRectF& b) {
+                    return b.left() <= word.box.left() && word.box.right() <= b.right() && b.top() < word.baseline
+                        && word.baseline < b.bottom();
+                })) << word.text.toStdString() << " at " << word.x << ", " << word.baseline;
+            }
+        }
+        EXPECT_GT(fiveDigits, 0);
     }
 }
 

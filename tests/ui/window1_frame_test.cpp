@@ -549,6 +549,10 @@ TEST_F(MainWindowFrame, AKeptPaperComesBackAsThePaperOfItsSize)
         {"AnsiA", {612, 792}, pagesetup::Unit::Point, QPageSize::Letter},
         {"B5", {516, 729}, pagesetup::Unit::Point, QPageSize::JisB5}, // the standard name of JIS B5
         {"B5", {176, 250}, pagesetup::Unit::Millimeter, QPageSize::B5}, // ISO B5, as a printer may call it
+        // Papers of the size of another standard paper stay what they were.
+        {"A4Small", {210, 297}, pagesetup::Unit::Millimeter, QPageSize::A4Small},
+        {"A4Small", {595, 842}, pagesetup::Unit::Point, QPageSize::A4Small},
+        {"EnvISOB5", {176, 250}, pagesetup::Unit::Millimeter, QPageSize::EnvelopeB5},
         {"", {100, 150}, pagesetup::Unit::Millimeter, QPageSize::Custom},
     };
     for (const Case& c : cases) {

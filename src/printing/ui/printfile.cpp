@@ -1,10 +1,33 @@
 #include "printing/ui/printfile.h"
 
+#include <QFile>
 #include <QPrinter>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <system_error>
 #include <unistd.h>
+#include <utility>
+
+namespace {
+
+QString& openFilesFolder()
+{
+    static QString folder = QStringLiteral("/proc/self/fd");
+    return folder;
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
+QString PrintFileCapture::setOpenFilesFolder(const QString& folder)
+{
+    return std::exchange(openFilesFolder(), folder);
+}
 
 PrintFileCapture::PrintFileCapture(QPrinter& printer)
     : m_printer(printer)
@@ -14,29 +37,47 @@ PrintFileCapture::PrintFileCapture(QPrinter& printer)
         return;
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0) {
-        m_readError = errno;
+        m_notStarted = systemError(errno);
         return;
     }
     m_readEnd = ends[0];
     m_writeEnd = ends[1];
-    m_reader = std::thread([this] {
-        char buffer[65536];
-        for (;;) {
-            const ssize_t n = ::read(m_readEnd, buffer, sizeof buffer);
-            if (n > 0)
-                m_written.append(buffer, n);
-            else if (n == 0)
-                break;
-            else if (errno != EINTR) {
-                m_readError = errno;
-                break;
-            }
-        }
-    });
     // The printer opens its file by name: the pipe's writing end by the
-    // name the system gives it. The format stays what it is.
+    // name the system gives it, where the system gives it one.
+    const QString name = openFilesFolder() + QLatin1Char('/') + QString::number(m_writeEnd);
+    const int opened = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0) {
+        m_notStarted = QStringLiteral("the printer cannot be given the file through %1 (%2)")
+                           .arg(name, systemError(errno));
+        stop();
+        return;
+    }
+    ::close(opened);
+    try {
+        m_reader = std::thread([this] {
+            char buffer[65536];
+            for (;;) {
+                const ssize_t n = ::read(m_readEnd, buffer, sizeof buffer);
+                if (n > 0)
+                    m_written.append(buffer, n);
+                else if (n == 0)
+                    break;
+                else if (errno != EINTR) {
+                    m_readError = errno;
+                    break;
+                }
+            }
+        });
+    } catch (const std::system_error& e) {
+        // At the thread limit, as of the user or of a control group.
+        m_notStarted = QStringLiteral("no thread could be started to take the printout in (%1)")
+                           .arg(QString::fromLocal8Bit(e.code().message()));
+        stop();
+        return;
+    }
+    // The format stays what it is.
     const QPrinter::OutputFormat format = printer.outputFormat();
-    printer.setOutputFileName(QStringLiteral("/proc/self/fd/%1").arg(m_writeEnd));
+    printer.setOutputFileName(name);
     if (printer.outputFormat() != format)
         printer.setOutputFormat(format);
 }
@@ -70,9 +111,9 @@ void PrintFileCapture::stop()
 
 bool PrintFileCapture::ready(QString& why) const
 {
-    if (m_target.isEmpty() || m_writeEnd >= 0)
+    if (m_target.isEmpty() || m_notStarted.isEmpty())
         return true;
-    why = QString::fromLocal8Bit(std::strerror(m_readError));
+    why = m_notStarted;
     return false;
 }
 
@@ -80,7 +121,7 @@ std::optional<QByteArray> PrintFileCapture::take(QString& why)
 {
     stop();
     if (m_readError != 0) {
-        why = QString::fromLocal8Bit(std::strerror(m_readError));
+        why = systemError(m_readError);
         return std::nullopt;
     }
     return std::exchange(m_written, QByteArray());

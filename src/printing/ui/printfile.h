@@ -24,13 +24,20 @@ public:
     QString target() const { return m_target; }
 
     // Whether the printer may start: a print to a printer, or a print to a
-    // file whose pipe is there; else `why` says why not. The printer is then
-    // not let write the named file itself.
+    // file whose capture started (its pipe made, the printer able to open it
+    // by name, its reader running); else `why` says why not. The printer is
+    // then not let write the named file itself.
     bool ready(QString& why) const;
 
     // Once the printer has ended the document: everything it wrote, or
     // nothing with `why` when it could not be had.
     std::optional<QByteArray> take(QString& why);
+
+    // For tests: the folder in which the system names this process's open
+    // files by their numbers, through which the printer is given the pipe
+    // ("/proc/self/fd"). Another folder stands for a system without it, as
+    // some sandboxes are. Returns the folder it replaces.
+    static QString setOpenFilesFolder(const QString& folder);
 
 private:
     void stop();
@@ -41,5 +48,6 @@ private:
     int m_readEnd = -1;
     std::thread m_reader;
     QByteArray m_written;
+    QString m_notStarted; // why the capture could not start
     int m_readError = 0;
 };

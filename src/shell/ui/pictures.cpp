@@ -397,6 +397,22 @@ QHash<QString, int>& loads()
     return counts;
 }
 
+// A rectangle of every page of a diagram, sheet by sheet; none for the
+// margin diagram and unknown names.
+template <class Of>
+QList<QRectF> ofEveryPage(const QString& name, Of of)
+{
+    QList<QRectF> cells;
+    const Entry* e = find(name);
+    if (!e || !e->diagram)
+        return cells;
+    for (const Sheet& s : e->diagram().sheets) {
+        for (const Page& p : s.pages)
+            cells << of(p);
+    }
+    return cells;
+}
+
 Picture cached(Picture& cache, const char* name)
 {
     if (!cache)
@@ -429,15 +445,12 @@ QSize size(const QString& name)
 
 QList<QRectF> pageCells(const QString& name)
 {
-    QList<QRectF> cells;
-    const Entry* e = find(name);
-    if (!e || !e->diagram)
-        return cells;
-    for (const Sheet& s : e->diagram().sheets) {
-        for (const Page& p : s.pages)
-            cells << pageRect(p);
-    }
-    return cells;
+    return ofEveryPage(name, &pageRect);
+}
+
+QList<QRectF> numberCells(const QString& name)
+{
+    return ofEveryPage(name, [](const Page& p) { return numberCell(p.label); });
 }
 
 Picture load(const QString& name)

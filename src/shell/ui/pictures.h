@@ -50,4 +50,9 @@ QSize size(const QString& name);
 // labels lie over it. Empty for the margin diagram and unknown names.
 QList<QRectF> pageCells(const QString& name);
 
+// The white number cells of a picture in its own coordinates, in the order
+// of its page cells: the boxes the page numbers stand in. Empty for the
+// margin diagram and unknown names.
+QList<QRectF> numberCells(const QString& name);
+
 } // namespace pictures
