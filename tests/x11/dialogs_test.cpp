@@ -91,6 +91,16 @@ protected:
         EXPECT_TRUE(showOnDesktop(w));
         return w;
     }
+
+    // The host's Edit > Custom Sheet Sizes: the editor, framed and active.
+    static Window3* openEditor(Window1* host)
+    {
+        host->sivukoot()->trigger();
+        Window3* editor = nullptr;
+        EXPECT_TRUE(waitUntil([&editor] { return (editor = shownWindow<Window3>()) != nullptr; }));
+        EXPECT_TRUE(editor && waitUntilFramed(editor) && waitUntilActive(editor));
+        return editor;
+    }
 };
 
 // The window manager's close box of the editor commits its list as its
@@ -98,11 +108,8 @@ protected:
 TEST_F(Dialogs, TheEditorsCloseBoxCommitsItsList)
 {
     Window1* host = openMainWindow();
-    host->sivukoot()->trigger();
-    Window3* editor = nullptr;
-    ASSERT_TRUE(waitUntil([&editor] { return (editor = shownWindow<Window3>()) != nullptr; }));
-    ASSERT_TRUE(waitUntilFramed(editor));
-    ASSERT_TRUE(waitUntilActive(editor));
+    Window3* editor = openEditor(host);
+    ASSERT_NE(editor, nullptr);
     editor->nimi()->setText(QStringLiteral("Boxed"));
     editor->leveys()->setText(QStringLiteral("300"));
     editor->korkeus()->setText(QStringLiteral("400"));
@@ -168,11 +175,8 @@ TEST_F(Dialogs, TheCommandOfAMinimisedWindowBringsItBack)
 TEST_F(Dialogs, ZoomFillsTheScreenWithTheEditorAndIsDisabledInWindowsOfOneSize)
 {
     Window1* host = openMainWindow();
-    host->sivukoot()->trigger();
-    Window3* editor = nullptr;
-    ASSERT_TRUE(waitUntil([&editor] { return (editor = shownWindow<Window3>()) != nullptr; }));
-    ASSERT_TRUE(waitUntilFramed(editor));
-    ASSERT_TRUE(waitUntilActive(editor));
+    Window3* editor = openEditor(host);
+    ASSERT_NE(editor, nullptr);
     const QSize normal = editor->size();
     const QSize screen = editor->screen()->availableGeometry().size();
 
