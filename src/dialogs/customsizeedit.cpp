@@ -1,6 +1,7 @@
 #include "dialogs/customsizeedit.h"
 
 #include "geometry/lengthtext.h"
+#include "geometry/units.h"
 #include "shell/arkkimitat.h"
 #include "shell/numbers.h"
 
@@ -38,6 +39,11 @@ ListRow listedRow(const CustomSheetSize& size, bool inches)
     if (inches)
         return {size.name, size.widthIn, size.heightIn};
     return {size.name, size.widthMm, size.heightMm};
+}
+
+QString fieldInUnit(const QString& text, bool inches)
+{
+    return text.isEmpty() ? text : geometry::convertedText(text, inches);
 }
 
 QList<int> rowsAfterCommit(const QList<int>& origins, int storeRows)

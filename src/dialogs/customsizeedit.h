@@ -40,6 +40,12 @@ CustomSheetSize committedSize(const ListRow& row, bool inches);
 // A store record as the editor lists it in the unit in force.
 ListRow listedRow(const CustomSheetSize& size, bool inches);
 
+// The text of the width or height field once the unit has switched to
+// inches (`inches`) or millimetres: the length converted as the unit switch
+// converts a main window's length fields (geometry::convertedText), so that
+// Add stores the size the field shows. A field left empty stays empty.
+QString fieldInUnit(const QString& text, bool inches);
+
 // Where the sizes of the store stand after a commit. `origins` holds, for
 // each row of the committed list, the store row it was listed from (-1 for a
 // row added in the editor); the result holds, for each of the `storeRows`

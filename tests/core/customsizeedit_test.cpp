@@ -129,6 +129,28 @@ TEST(CustomSizeEdit, ComputedSizeTextsArePlainFromTheCommitToTheCopiedLine)
 
 // A name holding a separator of the stored text, of the size menu or of the
 // preference file's lines would come back as other or broken sizes.
+TEST(CustomSizeEdit, AFieldFollowsAUnitSwitchUnlessItIsEmpty)
+{
+    struct Case {
+        const char* text;
+        bool inches; // the unit switched to
+        const char* converted;
+    };
+    const Case cases[] = {
+        {"500", true, "19.68503937"},
+        {"19.68503937", false, "500"},
+        {"27.5590551181", false, "700"},
+        {"8,5", false, "215.9"},
+        {"0", true, "0"},
+        {"", true, ""},
+        {"", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.inches ? " to in" : " to mm"));
+        EXPECT_EQ(customsizeedit::fieldInUnit(c.text, c.inches), c.converted);
+    }
+}
+
 TEST(CustomSizeEdit, NamesThatTheStoreCannotCarryAreRefused)
 {
     struct Case {

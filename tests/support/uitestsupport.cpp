@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -53,6 +54,23 @@ void settle()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+ReturnPresses::ReturnPresses(QObject* watched)
+{
+    watched->installEventFilter(this);
+}
+
+bool ReturnPresses::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            ++presses;
+            repeats += key->isAutoRepeat() ? 1 : 0;
+        }
+    }
+    return false;
 }
 
 void closeAllWindows()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -28,6 +29,19 @@ void closeAllWindows();
 
 // Runs the event loop until nothing more is queued (deferred deletes too).
 void settle();
+
+// Counts the presses of Return and Enter that reach an object (itself, or
+// passed on to it by a child that left them), and among them the repeats of
+// a held key. Watches from construction on.
+class ReturnPresses : public QObject {
+public:
+    explicit ReturnPresses(QObject* watched);
+    int presses = 0;
+    int repeats = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 // A test that starts and ends with no window open and the application as
 // at a fresh start.

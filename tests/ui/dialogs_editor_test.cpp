@@ -391,6 +391,43 @@ TEST_F(CustomSizesEditor, AUnitSwitchWhileItIsOpenConvertsItsRows)
     EXPECT_DOUBLE_EQ(numbers::toReal(rows[2].heightMm), 100);
 }
 
+// The width and height fields follow a unit switch as the list does, so Add
+// stores the size they show; the name and a field left empty stay as they
+// are.
+TEST_F(CustomSizesEditor, AUnitSwitchConvertsTheWidthAndHeightFieldsSoAddStoresWhatTheyShow)
+{
+    storeTwoSizes();
+    Window1* host = uitest::openMainWindow();
+    host->pumittayksikot()->setListIndex(1); // to inches
+    Window3* editor = openEditor(host);
+    select(editor, 1); // Poster, 500 x 700 mm
+    ASSERT_EQ(editor->leveys()->text(), "19.68503937");
+    ASSERT_EQ(editor->korkeus()->text(), "27.5590551181");
+
+    host->pumittayksikot()->setListIndex(0); // to millimetres
+    EXPECT_EQ(editor->nimi()->text(), "Poster");
+    EXPECT_EQ(editor->leveys()->text(), "500");
+    EXPECT_EQ(editor->korkeus()->text(), "700");
+    add(editor, "Poster copy", editor->leveys()->text(), editor->korkeus()->text());
+    EXPECT_EQ(rowsOf(editor->ListBox1()).last(), "Poster copy|500|700");
+
+    // Typed in millimetres, an empty height: to inches and back.
+    editor->leveys()->setText("10");
+    editor->korkeus()->clear();
+    host->pumittayksikot()->setListIndex(1);
+    EXPECT_EQ(editor->leveys()->text(), "0.3937007874");
+    EXPECT_EQ(editor->korkeus()->text(), "");
+    host->pumittayksikot()->setListIndex(0);
+    EXPECT_EQ(editor->leveys()->text(), "10");
+    EXPECT_EQ(editor->korkeus()->text(), "");
+
+    editor->close();
+    uitest::settle();
+    const QList<CustomSheetSize> rows = App().customSizes().rows();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[2], (CustomSheetSize{"Poster copy", "500", "700", "19.68503937", "27.55905512"}));
+}
+
 // Each close commits the listed unit as it stands and writes the other in
 // the plain form: a size keeps its texts however often the editor is opened
 // and closed, in either unit.

@@ -211,12 +211,15 @@ QStringList disabledItems(const QWidget* window)
 const QStringList kPrinting = {"FilePageSetUp", "FilePrint"};
 const QStringList kEditing = {"kMenuMuokkauskMenuPeru", "kMenuMuokkauskMenuLeikkaa", "kMenuMuokkauskMenuKopioi",
     "kMenuMuokkauskMenuSijoita", "kMenuMuokkauskMenuTyhjenna", "EditSelectAll"};
+// Zoom, in a window whose size the user cannot change.
+const QStringList kZoom = {"WindowMenuZoomaa"};
 
 // Print and Page Setup are the main window's alone: in the other windows
 // they are disabled from the moment the window shows, so that Ctrl+P does
 // not run into nothing, even with a main window open. With no control
 // focused, an edit item is enabled only where a handler takes it (the
-// browser's Copy).
+// browser's Copy). Zoom is enabled only in the custom sizes editor, the one
+// window whose size the user can change.
 TEST_F(MenuBar, ItemsThatDoNothingInAWindowAreDisabledThere)
 {
     auto* main = new Window1;
@@ -226,12 +229,14 @@ TEST_F(MenuBar, ItemsThatDoNothingInAWindowAreDisabledThere)
         QStringList disabled; // with no control focused
     };
     const QList<Case> cases = {
-        {"main window", main, kEditing},
-        {"preferences", Window4::implicitInstance(), kPrinting + kEditing},
+        {"main window", main, kEditing + kZoom},
+        {"preferences", Window4::implicitInstance(), kPrinting + kEditing + kZoom},
         {"custom sizes editor", new Window3, kPrinting + kEditing},
         {"size browser", new arkkikokoikkuna,
-            kPrinting + QStringList{"kMenuMuokkauskMenuPeru", "kMenuMuokkauskMenuLeikkaa", "kMenuMuokkauskMenuSijoita",
-                "kMenuMuokkauskMenuTyhjenna", "EditSelectAll"}},
+            kPrinting
+                + QStringList{"kMenuMuokkauskMenuPeru", "kMenuMuokkauskMenuLeikkaa", "kMenuMuokkauskMenuSijoita",
+                    "kMenuMuokkauskMenuTyhjenna", "EditSelectAll"}
+                + kZoom},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -282,8 +287,10 @@ TEST_F(MenuBar, EditItemsAreEnabledForWhatTheFocusedControlCanDo)
         {"list of one row at a time", editor, [editor] { return static_cast<QWidget*>(editor->ListBox1()); },
             kPrinting + kEditing},
         {"table of many rows", browser, [browser] { return static_cast<QWidget*>(browser->ListBox1()); },
-            kPrinting + QStringList{"kMenuMuokkauskMenuPeru", "kMenuMuokkauskMenuLeikkaa", "kMenuMuokkauskMenuSijoita",
-                "kMenuMuokkauskMenuTyhjenna"}},
+            kPrinting
+                + QStringList{"kMenuMuokkauskMenuPeru", "kMenuMuokkauskMenuLeikkaa", "kMenuMuokkauskMenuSijoita",
+                    "kMenuMuokkauskMenuTyhjenna"}
+                + kZoom},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

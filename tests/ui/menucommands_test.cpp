@@ -477,16 +477,31 @@ TEST_F(MenuCommands, SelectAllSelectsEveryRowOfAFocusedTable)
     App().omatArkkiMitatTyhjenna();
 }
 
+// Zoom works where the user can change the window's size, the custom sizes
+// editor's; the main window, the size browser and the preferences have one
+// size, and Zoom does nothing there.
 TEST_F(MenuCommands, WindowItemsMinimizeZoomAndBringAllToFront)
 {
     Window1* main = mainWindow();
     auto* browser = new arkkikokoikkuna;
     browser->show();
+    Window4* preferences = Window4::implicitInstance();
+    preferences->show();
+    auto* editor = new Window3;
+    editor->show();
 
-    EXPECT_TRUE(dispatch("WindowMenuZoomaa", browser));
-    EXPECT_TRUE(browser->isMaximized());
-    EXPECT_TRUE(dispatch("WindowMenuZoomaa", browser));
-    EXPECT_FALSE(browser->isMaximized());
+    EXPECT_TRUE(dispatch("WindowMenuZoomaa", editor));
+    EXPECT_TRUE(editor->isMaximized());
+    EXPECT_TRUE(dispatch("WindowMenuZoomaa", editor));
+    EXPECT_FALSE(editor->isMaximized());
+    for (QWidget* fixed : std::initializer_list<QWidget*>{main, browser, preferences}) {
+        SCOPED_TRACE(fixed->metaObject()->className());
+        EXPECT_FALSE(dispatch("WindowMenuZoomaa", fixed));
+        EXPECT_FALSE(fixed->isMaximized());
+    }
+    preferences->close();
+    editor->close();
+
     EXPECT_TRUE(dispatch("WindowMenuPienenna", browser));
     EXPECT_TRUE(browser->isMinimized());
     EXPECT_FALSE(main->isMinimized());

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -129,6 +130,26 @@ TEST_F(SizeBrowser, ShowOpensABrowserOnTheHostsSheet)
     EXPECT_EQ(b->Canvas1()->arkinnumero, 4);
     EXPECT_EQ(info(b), "A4   210 mm x 297 mm\n");
     EXPECT_EQ(b->PagePanel1()->value(), 0);
+}
+
+// Return held down on a focused "Show" (on a desktop that leaves the focus
+// there while the browser opens): the press opens one browser, its repeats
+// none, and none of them reaches the main window.
+TEST_F(SizeBrowser, ReturnHeldOnShowOpensOneBrowserAndGoesNoFurther)
+{
+    Window1* w = host(kIsoA, kA4);
+    BevelButton* showButton = w->BevelButton1();
+    uitest::ReturnPresses atWindow(w);
+    for (const bool repeat : {false, true, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeat);
+        QApplication::sendEvent(showButton, &press);
+        uitest::settle();
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(showButton, &release);
+    uitest::settle();
+    EXPECT_EQ(browsers().size(), 1);
+    EXPECT_EQ(atWindow.presses, 0);
 }
 
 TEST_F(SizeBrowser, EitherViewButtonTurnsToTheOtherView)

@@ -1,7 +1,9 @@
 // The custom sizes editor and the preferences window on a desktop with a
-// window manager: the close box commits the editor, and the command of a
-// minimised window brings it back normal, raised and active. What counts is
-// what the X server and the window manager say, not what Qt believes.
+// window manager: the close box commits the editor, the command of a
+// minimised window brings it back normal, raised and active, and Window >
+// Zoom fills the screen with the editor, the one window whose size the user
+// can change. What counts is what the X server and the window manager say,
+// not what Qt believes.
 
 #include "desktopsupport.h"
 
@@ -10,8 +12,13 @@
 #include "mainwindow/ui/window1.h"
 #include "shell/customsizes.h"
 #include "shell/ui/app.h"
+#include "shell/ui/menubar1.h"
+#include "shell/ui/menucommands.h"
+#include "sizebrowser/ui/arkkikokoikkuna.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QScreen>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
@@ -60,6 +67,21 @@ bool inFrontAndActive(const QWidget* w)
         && stacking.last() == w->winId();
 }
 
+// Whether the window manager has the window maximised, both ways.
+bool maximised(const QWidget* w)
+{
+    const QString state = xprop({QStringLiteral("-id"), windowId(w), QStringLiteral("_NET_WM_STATE")});
+    return state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_VERT"))
+        && state.contains(QLatin1String("_NET_WM_STATE_MAXIMIZED_HORZ"));
+}
+
+// The window's Window > Zoom, brought up to date as opening the menu does.
+QAction* zoomItem(const QWidget* w)
+{
+    Q_EMIT findMenuItem(w, QStringLiteral("WindowMenu"))->menu<QMenu*>()->aboutToShow();
+    return findMenuItem(w, QStringLiteral("WindowMenuZoomaa"), 0);
+}
+
 class Dialogs : public DesktopTest {
 protected:
     // A main window, framed and active.
@@ -69,6 +91,16 @@ protected:
         EXPECT_TRUE(showOnDesktop(w));
         return w;
     }
+
+    // The host's Edit > Custom Sheet Sizes: the editor, framed and active.
+    static Window3* openEditor(Window1* host)
+    {
+        host->sivukoot()->trigger();
+        Window3* editor = nullptr;
+        EXPECT_TRUE(waitUntil([&editor] { return (editor = shownWindow<Window3>()) != nullptr; }));
+        EXPECT_TRUE(editor && waitUntilFramed(editor) && waitUntilActive(editor));
+        return editor;
+    }
 };
 
 // The window manager's close box of the editor commits its list as its
@@ -76,11 +108,8 @@ protected:
 TEST_F(Dialogs, TheEditorsCloseBoxCommitsItsList)
 {
     Window1* host = openMainWindow();
-    host->sivukoot()->trigger();
-    Window3* editor = nullptr;
-    ASSERT_TRUE(waitUntil([&editor] { return (editor = shownWindow<Window3>()) != nullptr; }));
-    ASSERT_TRUE(waitUntilFramed(editor));
-    ASSERT_TRUE(waitUntilActive(editor));
+    Window3* editor = openEditor(host);
+    ASSERT_NE(editor, nullptr);
     editor->nimi()->setText(QStringLiteral("Boxed"));
     editor->leveys()->setText(QStringLiteral("300"));
     editor->korkeus()->setText(QStringLiteral("400"));
@@ -137,6 +166,41 @@ TEST_F(Dialogs, TheCommandOfAMinimisedWindowBringsItBack)
             << windowId(dialog).toStdString();
         EXPECT_EQ(c.window(), dialog);
         EXPECT_TRUE(waitUntil([dialog] { return !dialog->isMinimized() && dialog->isActiveWindow(); }));
+    }
+}
+
+// Zoom fills the screen with the custom sizes editor and gives it back its
+// size; the main window, the size browser and the preferences window have
+// one size, and show Zoom disabled.
+TEST_F(Dialogs, ZoomFillsTheScreenWithTheEditorAndIsDisabledInWindowsOfOneSize)
+{
+    Window1* host = openMainWindow();
+    Window3* editor = openEditor(host);
+    ASSERT_NE(editor, nullptr);
+    const QSize normal = editor->size();
+    const QSize screen = editor->screen()->availableGeometry().size();
+
+    QAction* zoom = zoomItem(editor);
+    ASSERT_TRUE(zoom->isEnabled());
+    zoom->trigger();
+    EXPECT_TRUE(waitUntil([editor, screen] {
+        return maximised(editor) && editor->width() > screen.width() * 9 / 10
+            && editor->height() > screen.height() * 8 / 10;
+    })) << editor->width() << "x" << editor->height();
+    zoomItem(editor)->trigger();
+    EXPECT_TRUE(waitUntil([editor, normal] { return !maximised(editor) && editor->size() == normal; }))
+        << editor->width() << "x" << editor->height();
+
+    menucommands::dispatch(QStringLiteral("EditNaytaArkkikoot"), host);
+    arkkikokoikkuna* browser = nullptr;
+    ASSERT_TRUE(waitUntil([&browser] { return (browser = shownWindow<arkkikokoikkuna>()) != nullptr; }));
+    menucommands::dispatch(QStringLiteral("pref"), host);
+    Window4* preferences = nullptr;
+    ASSERT_TRUE(waitUntil([&preferences] { return (preferences = shownWindow<Window4>()) != nullptr; }));
+    for (QWidget* fixed : std::initializer_list<QWidget*>{host, browser, preferences}) {
+        SCOPED_TRACE(fixed->metaObject()->className());
+        ASSERT_TRUE(waitUntilFramed(fixed));
+        EXPECT_FALSE(zoomItem(fixed)->isEnabled());
     }
 }
 

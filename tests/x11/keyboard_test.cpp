@@ -10,11 +10,13 @@
 #include "sizebrowser/ui/arkkikokoikkuna.h"
 #include "sizebrowser/ui/browsercontrols.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QMenu>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <string>
@@ -96,6 +98,16 @@ std::function<void(QMenu*)> chooseInMenu(const QString& row)
     };
 }
 
+// Holds a key down through the X server for `ms` milliseconds, long enough
+// for the server to repeat it, then lets it go.
+void holdKey(const QString& key, int ms)
+{
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("keydown"), key});
+    waitUntil([] { return false; }, ms);
+    runTool(QStringLiteral("xdotool"), {QStringLiteral("keyup"), key});
+    uitest::settle();
+}
+
 // Gives the keyboard focus to `widget`, its window activated first.
 bool focusOn(QWidget* widget)
 {
@@ -118,6 +130,16 @@ protected:
         EXPECT_TRUE(waitUntilFramed(w));
         EXPECT_TRUE(waitUntilActive(w));
         return w;
+    }
+
+    // "Show" clicked in `w`: its browser, framed and active.
+    static arkkikokoikkuna* openBrowser(Window1* w)
+    {
+        click(w->BevelButton1());
+        EXPECT_TRUE(waitUntil([] { return browsers().size() == 1; }));
+        arkkikokoikkuna* b = browsers().value(0);
+        EXPECT_TRUE(b && waitUntilFramed(b) && waitUntilActive(b));
+        return b;
     }
 
     // Ctrl+, in the active window: the preferences window, active.
@@ -397,6 +419,67 @@ TEST_F(Keyboard, AClickOnABevelButtonLeavesTheFocusWhereItWas)
     ASSERT_TRUE(waitUntilActive(w));
     pressKey(QStringLiteral("Down"));
     EXPECT_TRUE(waitUntil([w] { return w->arkki4()->listIndex() == 1; })) << focusName();
+}
+
+// A held Return presses the focused bevel button once, however often the
+// key repeats, and neither the press nor its repeats reach the window (that
+// "Show" opens one browser only is the size browser's offscreen test: here
+// the new browser takes the focus before the key repeats).
+TEST_F(Keyboard, AHeldReturnPressesTheFocusedBevelButtonOnceAndGoesNoFurther)
+{
+    Window1* w = openMain();
+    arkkikokoikkuna* b = openBrowser(w);
+    ASSERT_NE(b, nullptr);
+    ASSERT_EQ(b->PagePanel1()->value(), 0);
+
+    browsersets::Siirtopainike* table = b->Siirtopainike(1);
+    ASSERT_TRUE(focusOn(table)) << focusName();
+    QSignalSpy pressed(table, &QAbstractButton::clicked);
+    uitest::ReturnPresses atButton(table);
+    uitest::ReturnPresses atWindow(b);
+    holdKey(QStringLiteral("Return"), 1500);
+    ASSERT_GT(atButton.repeats, 0) << "the X server did not repeat the held key";
+    EXPECT_EQ(pressed.count(), 1) << atButton.repeats << " repeats";
+    EXPECT_EQ(b->PagePanel1()->value(), 1);
+    EXPECT_EQ(atWindow.presses, 0);
+    EXPECT_EQ(QApplication::focusWidget(), table) << focusName();
+}
+
+// Return on the focused series button opens its menu and nothing else: the
+// menu closed without a choice leaves the browser on the series it shows,
+// not on the one chosen in the menu before.
+TEST_F(Keyboard, TheSeriesMenuOpenedByReturnAndClosedWithoutAChoiceChangesNothing)
+{
+    Window1* w = openMain();
+    arkkikokoikkuna* b = openBrowser(w);
+    ASSERT_NE(b, nullptr);
+    MenuBevelButton* seriesButton = b->BevelButton1();
+    ASSERT_TRUE(focusOn(seriesButton)) << focusName();
+    whenMenuOpens(chooseInMenu(QStringLiteral("ISO B")));
+    pressKey(QStringLiteral("Return"));
+    ASSERT_TRUE(waitUntil([b] { return b->puJarjestelma()->listIndex() == 1; }));
+    ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+
+    // The host turns to ISO C; the browser follows it when it comes forward.
+    w->activateWindow();
+    ASSERT_TRUE(waitUntilActive(w));
+    w->puJarjestelma()->setListIndex(2);
+    b->activateWindow();
+    ASSERT_TRUE(waitUntilActive(b));
+    ASSERT_TRUE(waitUntil([b] { return b->puJarjestelma()->listIndex() == 2; }));
+    ASSERT_EQ(seriesButton->caption(), "ISO C");
+
+    ASSERT_TRUE(focusOn(seriesButton)) << focusName();
+    bool opened = false;
+    whenMenuOpens([&opened](QMenu*) {
+        opened = true;
+        pressKey(QStringLiteral("Escape"));
+    });
+    pressKey(QStringLiteral("Return"));
+    ASSERT_TRUE(waitUntil([&opened] { return opened && QApplication::activePopupWidget() == nullptr; }));
+    uitest::settle();
+    EXPECT_EQ(b->puJarjestelma()->listIndex(), 2);
+    EXPECT_EQ(seriesButton->caption(), "ISO C");
 }
 
 } // namespace

@@ -116,6 +116,7 @@ std::vector<dialoglayout::Row> layoutOf(Window3* w)
 } // namespace
 
 Window3::Window3()
+    : m_fieldsInInches(App().mitattuumina)
 {
     Layout();
     CreateControls();
@@ -260,9 +261,15 @@ void Window3::PushButton3_Action()
 
 void Window3::yksikkoVaihtui()
 {
+    const bool inches = App().mitattuumina;
     ListBox* list = ListBox1();
     for (int row = 0; row < list->rowCount(); ++row)
-        showRow(list, row, App().mitattuumina);
+        showRow(list, row, inches);
+    if (m_fieldsInInches == inches)
+        return;
+    m_fieldsInInches = inches;
+    for (TextField* field : {leveys(), korkeus()})
+        field->setText(customsizeedit::fieldInUnit(field->text(), inches));
 }
 
 // The list becomes the custom sizes of every main window; the host's size

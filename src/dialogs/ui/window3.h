@@ -59,7 +59,8 @@ public:
     // At the first activation the list is filled from the custom sizes.
     void Event_Activate();
 
-    // The unit in force has changed: the list shows its sizes in it.
+    // The unit in force has changed: the list shows its sizes in it, and the
+    // width and height fields their numbers.
     void yksikkoVaihtui();
 
     // Registers the window's menu command: File > Close.
@@ -85,4 +86,6 @@ private:
     dialoglayout::Controls m_controls;
     bool m_filled = false;
     bool m_committed = false;
+    // Whether the width and height fields hold inches (else millimetres).
+    bool m_fieldsInInches = false;
 };

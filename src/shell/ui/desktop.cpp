@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDoubleSpinBox>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -15,6 +17,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStandardPaths>
 
 Desktop::~Desktop() = default;
@@ -55,11 +58,33 @@ void Desktop::openUrl(const QUrl& url, const std::function<void(const QString& w
     process->start(opener, {QString::fromLatin1(url.toEncoded())});
 }
 
+namespace {
+
+// The room a window manager's title bar takes beside the title: the window's
+// icon and its minimise, maximise and close buttons, with their spacing.
+constexpr int kTitleBarRoom = 160;
+
+} // namespace
+
+// The About box is at least as wide as its title needs in a bold face of the
+// program's font beside the title bar's icon and buttons: a message box
+// would otherwise fit its short text alone, and the title bar would show
+// "..." for the title.
 void Desktop::about(QWidget* parent)
 {
-    QMessageBox::about(parent, QApplication::applicationName(),
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(),
         QStringLiteral("<b>%1</b><p>Version %2</p>")
-            .arg(QApplication::applicationName(), QApplication::applicationVersion()));
+            .arg(QApplication::applicationName(), QApplication::applicationVersion()),
+        QMessageBox::Ok, parent);
+    const QIcon icon = box.windowIcon();
+    box.setIconPixmap(icon.pixmap(icon.actualSize(QSize(64, 64))));
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    // The message box takes the least width its layout allows.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleWidth, 0), grid->rowCount(), 0, 1, grid->columnCount());
+    box.exec();
 }
 
 namespace {

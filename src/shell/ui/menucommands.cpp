@@ -101,6 +101,13 @@ StandardCommand viewCommand(const QString& name, QAbstractItemView* view)
     return {};
 }
 
+// Whether the user can change the window's size: not where its least and
+// largest sizes are the same (as a layout of fixed size makes them).
+bool resizable(const QWidget* window)
+{
+    return window->minimumSize() != window->maximumSize();
+}
+
 // What an item without a handler does, as in any Linux program, with
 // `front` in front; empty when it does nothing there.
 StandardCommand standardCommand(const QString& name, QWidget* front)
@@ -121,7 +128,8 @@ StandardCommand standardCommand(const QString& name, QWidget* front)
     }
     if (front && name == QLatin1String("WindowMenuPienenna"))
         return [front] { front->showMinimized(); };
-    if (front && name == QLatin1String("WindowMenuZoomaa")) {
+    // Zoom has nothing to do in a window of one size.
+    if (front && name == QLatin1String("WindowMenuZoomaa") && resizable(front)) {
         return [front] {
             if (front->isMaximized())
                 front->showNormal();

@@ -26,8 +26,9 @@ class QWidget;
 // registered a handler for the item, the item does what its kind does in any
 // Linux program: Undo, Cut, Copy, Paste, Clear and Select All work on the
 // focused text field, Select All also on a focused table or list that takes
-// more than one row, Minimize, Zoom and Bring All to Front on the windows,
-// and Quit ends the program.
+// more than one row, Minimize, Zoom and Bring All to Front on the windows
+// (Zoom only on a window whose size the user can change), and Quit ends the
+// program.
 //
 // An item that does nothing in a window (no handler of that window or of the
 // application, no standard behaviour there) is shown disabled in that
