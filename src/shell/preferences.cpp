@@ -142,16 +142,46 @@ bool sameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+enum class Outcome { Taken, Held, Unusable };
+
+using Clock = std::chrono::steady_clock;
+
+// Waits until the open file `fd` is locked (`how`: LOCK_SH or LOCK_EX), or
+// another process held it till `deadline`, or it cannot be locked.
+Outcome lockBy(int fd, int how, Clock::time_point deadline, QString& why)
+{
+    while (::flock(fd, how | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            why = systemError();
+            return Outcome::Unusable;
+        }
+        if (Clock::now() >= deadline)
+            return Outcome::Held;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return Outcome::Taken;
+}
+
+// Whether `name` still names the file open as `fd`.
+bool namesStill(const QByteArray& name, int fd)
+{
+    struct stat opened{};
+    struct stat now{};
+    return ::fstat(fd, &opened) == 0 && ::stat(name.constData(), &now) == 0 && sameFile(opened, now);
+}
+
 // The lock that a save holds from start to end, so that instances saving at
-// the same moment write one after the other. It is the system's lock on an
-// open file, which ends with the process that holds it: only a running
-// instance makes a save wait, whatever a crash or another user left behind.
-// The file locked is "PlexivaPref.lock" beside the preference file, made for
-// the save and removed after it. Where no such file can be made or used (a
-// folder that takes no new file, a folder of that name, a file that can be
-// neither opened nor removed), the preference file itself is locked (then it
-// can only be written in place, and no instance can put another file in its
-// place).
+// the same moment write one after the other, and an instance starting reads
+// no file half-written. It is the system's lock on an open file, which ends
+// with the process that holds it: only a running instance makes a save wait,
+// whatever a crash or another user left behind.
+// Two files are locked: "PlexivaPref.lock" beside the preference file, made
+// for the save and removed after it, which orders the saves even where there
+// is no preference file yet; and the preference file itself, which the reader
+// at the start locks shared (load()), so that a file written in place is read
+// only whole. Where no lock file can be made or used (a folder that takes no
+// new file, a folder of that name, a file that can be neither opened nor
+// removed), the preference file's lock alone orders the saves.
 class SaveLock {
 public:
     explicit SaveLock(const QString& path)
@@ -165,8 +195,7 @@ public:
         if (m_lockFd >= 0) {
             // Removed while still held, and only when it is still ours: an
             // instance waiting for it then sees that it is gone and makes its own.
-            struct stat now{};
-            if (::stat(m_lockName.constData(), &now) == 0 && sameFile(now, m_locked))
+            if (namesStill(m_lockName, m_lockFd))
                 ::unlink(m_lockName.constData());
             ::close(m_lockFd);
         }
@@ -179,61 +208,66 @@ public:
     bool take(std::chrono::milliseconds wait, QString& why)
     {
         m_wait = wait;
-        m_deadline = std::chrono::steady_clock::now() + wait;
-        switch (takeLockFile(why)) {
-        case Outcome::Taken: return true;
-        case Outcome::Held: return false;
-        case Outcome::Unusable: break;
-        }
-        // A file to write in place is locked itself; with none, nothing can
-        // be written, and the save says why.
-        QString ignored;
-        m_fileFd = wholefile::openRegularFile(m_path, O_RDWR, ignored);
-        if (m_fileFd < 0)
-            m_fileFd = wholefile::openRegularFile(m_path, O_RDONLY, ignored);
-        if (m_fileFd < 0)
-            return true;
-        switch (lockWithin(m_fileFd, why)) {
-        case Outcome::Taken: return true;
-        case Outcome::Held:
-            why = QStringLiteral("another running instance of the program kept the file locked for %1 ms")
-                      .arg(m_wait.count());
+        m_deadline = Clock::now() + wait;
+        const Outcome lockFile = takeLockFile(why);
+        if (lockFile == Outcome::Held)
             return false;
-        case Outcome::Unusable: why = QStringLiteral("it could not be locked: ") + why; return false;
+        // The file that the save will write (a link followed as the writer
+        // follows it); with none, there is nothing to lock, and a link that
+        // may not be followed is the writer's to report.
+        QString ignored;
+        const std::optional<QString> target = wholefile::finalName(m_path, ignored);
+        if (!target)
+            return true;
+        const QByteArray name = QFile::encodeName(*target);
+        for (;;) {
+            m_fileFd = wholefile::openRegularFile(*target, O_RDWR | O_NOFOLLOW, ignored);
+            if (m_fileFd < 0)
+                m_fileFd = wholefile::openRegularFile(*target, O_RDONLY | O_NOFOLLOW, ignored);
+            if (m_fileFd < 0)
+                return true;
+            switch (lockBy(m_fileFd, LOCK_EX, m_deadline, why)) {
+            case Outcome::Taken:
+                // Another save may have put a new file in its place meanwhile.
+                if (namesStill(name, m_fileFd))
+                    return true;
+                break;
+            case Outcome::Held:
+                why = QStringLiteral("another running instance of the program kept the file locked for %1 ms")
+                          .arg(m_wait.count());
+                return false;
+            case Outcome::Unusable:
+                if (lockFile == Outcome::Taken)
+                    return true;
+                why = QStringLiteral("it could not be locked: ") + why;
+                return false;
+            }
+            ::close(m_fileFd);
+            m_fileFd = -1;
         }
-        return false;
     }
 
 private:
-    enum class Outcome { Taken, Held, Unusable };
-
-    // Waits until the open file `fd` is locked for this save, or another
-    // process held it till the deadline, or it cannot be locked.
-    Outcome lockWithin(int fd, QString& why) const
-    {
-        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK && errno != EINTR) {
-                why = systemError();
-                return Outcome::Unusable;
-            }
-            if (std::chrono::steady_clock::now() >= m_deadline)
-                return Outcome::Held;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return Outcome::Taken;
-    }
-
-    // Opens the lock file, made when there is none; a lock file of another
-    // user is opened for reading, all that a lock needs. A file that cannot
-    // be opened at all holds no lock of a running instance (those are
-    // readable by all) and is removed, once, to make a new one.
-    int openLockFile()
+    // Opens the lock file, made when there is none (`made` tells); a lock
+    // file of another user is opened for reading, all that a lock needs. A
+    // file that cannot be opened at all holds no lock of a running instance
+    // (those are readable by all) and is removed, once, to make a new one. A
+    // link there is not followed.
+    int openLockFile(bool& made) const
     {
         const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
         for (bool removed = false;;) {
-            int fd = ::open(m_lockName.constData(), O_RDWR | O_CREAT | flags, 0644);
-            if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
-                fd = ::open(m_lockName.constData(), O_RDONLY | flags);
+            made = true;
+            int fd = ::open(m_lockName.constData(), O_RDWR | O_CREAT | O_EXCL | flags, 0644);
+            if (fd < 0 && errno == EEXIST) {
+                made = false;
+                fd = ::open(m_lockName.constData(), O_RDWR | flags);
+                if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+                    fd = ::open(m_lockName.constData(), O_RDONLY | flags);
+                // Removed since it was there: made anew.
+                if (fd < 0 && errno == ENOENT && Clock::now() < m_deadline)
+                    continue;
+            }
             if (fd >= 0 || removed || errno != EACCES)
                 return fd;
             struct stat st{};
@@ -246,7 +280,8 @@ private:
     Outcome takeLockFile(QString& why)
     {
         for (;;) {
-            const int fd = openLockFile();
+            bool made = false;
+            const int fd = openLockFile(made);
             if (fd < 0)
                 return Outcome::Unusable;
             struct stat st{};
@@ -254,11 +289,13 @@ private:
                 ::close(fd);
                 return Outcome::Unusable;
             }
-            // Readable by every user, so that their instances can wait for it too.
-            if (st.st_uid == ::geteuid() && (st.st_mode & 0777) != 0644)
+            // Readable by every user, so that their instances can wait for it
+            // too, whatever the umask: only a file that this save made is
+            // changed, never one that was there (a hard link to another file).
+            if (made && st.st_nlink == 1 && (st.st_mode & 0777) != 0644)
                 ::fchmod(fd, 0644);
             QString ignored;
-            const Outcome outcome = lockWithin(fd, ignored);
+            const Outcome outcome = lockBy(fd, LOCK_EX, m_deadline, ignored);
             if (outcome != Outcome::Taken) {
                 ::close(fd);
                 if (outcome == Outcome::Held)
@@ -270,10 +307,8 @@ private:
             }
             // The instance that held it may have removed it meanwhile: then
             // this lock is on a file nobody else will see, and a new one is made.
-            struct stat now{};
-            if (::stat(m_lockName.constData(), &now) == 0 && sameFile(now, st)) {
+            if (namesStill(m_lockName, fd)) {
                 m_lockFd = fd;
-                m_locked = st;
                 return Outcome::Taken;
             }
             ::close(fd);
@@ -284,9 +319,8 @@ private:
     QString m_lockPath;
     QByteArray m_lockName;
     std::chrono::milliseconds m_wait{0};
-    std::chrono::steady_clock::time_point m_deadline;
+    Clock::time_point m_deadline;
     int m_lockFd = -1;
-    struct stat m_locked{};
     int m_fileFd = -1;
 };
 
@@ -304,10 +338,32 @@ bool save(const QString& path, const QByteArray& content, QString* error, std::c
     return saved;
 }
 
-std::optional<QByteArray> load(const QString& path, QString* error)
+std::optional<QByteArray> load(const QString& path, QString* error, std::chrono::milliseconds lockWait)
 {
     QString why;
-    std::optional<QByteArray> content = wholefile::read(path, why);
+    std::optional<QByteArray> content;
+    const Clock::time_point deadline = Clock::now() + lockWait;
+    // Looked at before it is opened: a named pipe would hold the reader until
+    // something wrote to it, and opening a device may do things of its own.
+    while (wholefile::isRegularFile(path, why)) {
+        const int fd = wholefile::openRegularFile(path, O_RDONLY, why);
+        if (fd < 0)
+            break;
+        // A save that holds the file is waited for; one that put a new file
+        // in its place meanwhile has the new one read. Where files take no
+        // lock, the file is read as it is.
+        const Outcome locked = lockBy(fd, LOCK_SH, deadline, why);
+        if (locked == Outcome::Held)
+            why = QStringLiteral("another running instance of the program kept it locked for %1 ms")
+                      .arg(lockWait.count());
+        else if (locked == Outcome::Taken && !namesStill(QFile::encodeName(path), fd))
+            why.clear();
+        else
+            content = wholefile::readAll(fd, why);
+        ::close(fd);
+        if (content || !why.isEmpty())
+            break;
+    }
     setError(error, content ? QString() : why);
     return content;
 }

@@ -13,6 +13,11 @@
 
 namespace wholefile {
 
+namespace testing {
+ssize_t (*write)(int fd, const void* buffer, size_t size) = ::write;
+int (*fsync)(int fd) = ::fsync;
+} // namespace testing
+
 namespace {
 
 QString systemError(int error = errno)
@@ -37,41 +42,42 @@ QString notARegularFile(mode_t mode)
     return QStringLiteral("it is %1, not a regular file").arg(QLatin1String(what));
 }
 
-// The name that the links starting at `path` lead to, whether anything
-// stands there or not (a link to a file still to be made leads to its
-// name); `path` itself when it is no link. Nothing, with `why`, for a chain
-// of links that does not end.
-std::optional<QByteArray> finalName(const QString& path, QString& why)
+// The folder that holds `name`.
+QByteArray folderOf(const QByteArray& name)
 {
-    QByteArray name = nativePath(path);
-    for (int links = 0; links < 40; ++links) {
-        struct stat st{};
-        if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return name;
-        QByteArray target(4096, Qt::Uninitialized);
-        const ssize_t n = ::readlink(name.constData(), target.data(), size_t(target.size()));
-        if (n < 0 || n >= target.size()) {
-            why = n < 0 ? systemError() : QStringLiteral("its link is too long");
-            return std::nullopt;
-        }
-        target.truncate(n);
-        if (!target.startsWith('/')) {
-            const qsizetype slash = name.lastIndexOf('/');
-            if (slash >= 0)
-                target.prepend(name.left(slash + 1));
-        }
-        name = target;
-    }
-    why = systemError(ELOOP);
-    return std::nullopt;
+    const qsizetype slash = name.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : name.left(slash);
 }
+
+// Whether the link `link` (of the owner `owner`) may be followed: in a shared
+// folder (sticky, and every user may write to it) only a link of the user's
+// own or of the folder's owner is.
+bool mayFollow(const QByteArray& link, uid_t owner, QString& why)
+{
+    const QByteArray folder = folderOf(link);
+    struct stat st{};
+    if (::stat(folder.constData(), &st) != 0) {
+        why = systemError();
+        return false;
+    }
+    const bool shared = (st.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+    if (!shared || owner == ::geteuid() || owner == st.st_uid)
+        return true;
+    why = QStringLiteral("it is a link that another user made in the shared folder %1, and such a link is not "
+                         "followed")
+              .arg(QFile::decodeName(folder));
+    return false;
+}
+
+// Set-user-ID and set-group-ID, which new content never gets.
+constexpr mode_t kSetIds = S_ISUID | S_ISGID;
 
 // The permissions a file at `name` has now, or a new one gets.
 mode_t permissionsFor(const QByteArray& name)
 {
     struct stat st{};
     if (::stat(name.constData(), &st) == 0)
-        return st.st_mode & 07777;
+        return st.st_mode & 07777 & ~kSetIds;
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -87,13 +93,96 @@ bool setSize(int fd, qint64 size, QString& why)
 
 bool sync(int fd, QString& why)
 {
-    if (::fsync(fd) == 0)
+    if (testing::fsync(fd) == 0)
         return true;
     why = systemError();
     return false;
 }
 
-// The whole content of an open file, read from its start.
+// Whether the process may write a file of `size` bytes (ulimit -f).
+bool withinFileSizeLimit(qint64 size)
+{
+    rlimit limit{};
+    return ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || rlim_t(size) <= limit.rlim_cur;
+}
+
+// Writes `content` over the regular file `name` where it stands, for a
+// folder that takes no new file or a file that may not be replaced. What
+// would stop the write part-way is looked for first, before a byte of the
+// old content is lost: the file-size limit, and room on the disk, taken by
+// making the file long enough; should the write fail all the same, the old
+// bytes it reached are put back. A link at `name` is not followed.
+bool replaceInPlace(const QByteArray& name, const QByteArray& content, QString& why)
+{
+    if (!withinFileSizeLimit(content.size())) {
+        why = systemError(EFBIG);
+        return false;
+    }
+    const int fd = openRegularFile(QFile::decodeName(name), O_RDWR | O_NOFOLLOW, why);
+    if (fd < 0)
+        return false;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) {
+        why = systemError();
+        return false;
+    }
+    const std::optional<QByteArray> previous = readAll(fd, why);
+    if (!previous)
+        return false;
+    // The new content does not run with the rights of the old: set-user-ID
+    // and set-group-ID go before a byte changes (as the system drops them on
+    // a write by another user), and come back only with the old content.
+    const mode_t mode = st.st_mode & 07777;
+    bool written = false;
+    if (mode & kSetIds)
+        ::fchmod(fd, mode & ~kSetIds);
+    const auto modeBack = qScopeGuard([&] {
+        if (!written && (mode & kSetIds))
+            ::fchmod(fd, mode);
+    });
+    QString ignored;
+    if (content.size() > previous->size()) {
+        bool room = setSize(fd, content.size(), why);
+        if (room && ::fallocate(fd, 0, 0, off_t(content.size())) != 0 && errno != EOPNOTSUPP && errno != ENOSYS) {
+            why = systemError();
+            room = false;
+        }
+        if (!room) {
+            setSize(fd, previous->size(), ignored);
+            return false;
+        }
+    }
+    qsizetype reachedBytes = 0;
+    written = ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, content, why, &reachedBytes)
+        && setSize(fd, content.size(), why) && sync(fd, why);
+    if (written)
+        return true;
+    if (why.isEmpty())
+        why = systemError();
+    const QByteArray reached = previous->left(reachedBytes);
+    const bool restored = ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, reached, ignored)
+        && setSize(fd, previous->size(), ignored) && sync(fd, ignored);
+    if (!restored)
+        why += QStringLiteral(" (the previous content could not be put back)");
+    return false;
+}
+
+// Syncs the folder that holds `name`, so that the new name is on the disk too.
+void syncFolderOf(const QByteArray& name)
+{
+    const int fd = ::open(folderOf(name).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
 std::optional<QByteArray> readAll(int fd, QString& why)
 {
     QByteArray content;
@@ -112,73 +201,32 @@ std::optional<QByteArray> readAll(int fd, QString& why)
     }
 }
 
-// Whether the process may write a file of `size` bytes (ulimit -f).
-bool withinFileSizeLimit(qint64 size)
+std::optional<QString> finalName(const QString& path, QString& why)
 {
-    rlimit limit{};
-    return ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || rlim_t(size) <= limit.rlim_cur;
-}
-
-// Writes `content` over the regular file `name` where it stands, for a
-// folder that takes no new file. What would stop the write part-way is
-// looked for first, before a byte of the old content is lost: the file-size
-// limit, and room on the disk, taken by making the file long enough; should
-// the write fail all the same, the old bytes it reached are put back.
-bool replaceInPlace(const QByteArray& name, const QByteArray& content, QString& why)
-{
-    if (!withinFileSizeLimit(content.size())) {
-        why = systemError(EFBIG);
-        return false;
-    }
-    const int fd = openRegularFile(QFile::decodeName(name), O_RDWR, why);
-    if (fd < 0)
-        return false;
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    const std::optional<QByteArray> previous = readAll(fd, why);
-    if (!previous)
-        return false;
-    QString ignored;
-    if (content.size() > previous->size()) {
-        bool room = setSize(fd, content.size(), why);
-        if (room && ::fallocate(fd, 0, 0, off_t(content.size())) != 0 && errno != EOPNOTSUPP && errno != ENOSYS) {
-            why = systemError();
-            room = false;
+    QByteArray name = nativePath(path);
+    for (int links = 0; links < 40; ++links) {
+        struct stat st{};
+        if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return QFile::decodeName(name);
+        if (!mayFollow(name, st.st_uid, why))
+            return std::nullopt;
+        QByteArray target(4096, Qt::Uninitialized);
+        const ssize_t n = ::readlink(name.constData(), target.data(), size_t(target.size()));
+        if (n < 0 || n >= target.size()) {
+            why = n < 0 ? systemError() : QStringLiteral("its link is too long");
+            return std::nullopt;
         }
-        if (!room) {
-            setSize(fd, previous->size(), ignored);
-            return false;
+        target.truncate(n);
+        if (!target.startsWith('/')) {
+            const qsizetype slash = name.lastIndexOf('/');
+            if (slash >= 0)
+                target.prepend(name.left(slash + 1));
         }
+        name = target;
     }
-    qsizetype written = 0;
-    if (::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, content, why, &written) && setSize(fd, content.size(), why)
-        && sync(fd, why))
-        return true;
-    if (why.isEmpty())
-        why = systemError();
-    const QByteArray reached = previous->left(written);
-    const bool restored = ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, reached, ignored)
-        && setSize(fd, previous->size(), ignored) && sync(fd, ignored);
-    if (!restored)
-        why += QStringLiteral(" (the previous content could not be put back)");
-    return false;
+    why = systemError(ELOOP);
+    return std::nullopt;
 }
-
-// Syncs the folder that holds `name`, so that the new name is on the disk too.
-void syncFolderOf(const QByteArray& name)
-{
-    const qsizetype slash = name.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : name.left(slash);
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-} // namespace
 
 bool isRegularFile(const QString& path, QString& why)
 {
@@ -216,21 +264,6 @@ int openRegularFile(const QString& path, int access, QString& why)
     return fd;
 }
 
-std::optional<QByteArray> read(const QString& path, QString& why)
-{
-    // Looked at before it is opened: a named pipe would hold the reader
-    // until something wrote to it, and opening a device may do things of
-    // its own.
-    if (!isRegularFile(path, why))
-        return std::nullopt;
-    const int fd = openRegularFile(path, O_RDONLY, why);
-    if (fd < 0)
-        return std::nullopt;
-    std::optional<QByteArray> content = readAll(fd, why);
-    ::close(fd);
-    return content;
-}
-
 bool writeAll(int fd, const QByteArray& content, QString& why, qsizetype* written)
 {
     qsizetype done = 0;
@@ -239,7 +272,7 @@ bool writeAll(int fd, const QByteArray& content, QString& why, qsizetype* writte
             *written = done;
     });
     while (done < content.size()) {
-        const ssize_t n = ::write(fd, content.constData() + done, size_t(content.size() - done));
+        const ssize_t n = testing::write(fd, content.constData() + done, size_t(content.size() - done));
         if (n > 0) {
             done += n;
         } else if (n == 0) {
@@ -256,37 +289,39 @@ bool writeAll(int fd, const QByteArray& content, QString& why, qsizetype* writte
 bool replace(const QString& path, const QByteArray& content, QString& why)
 {
     why.clear();
-    const std::optional<QByteArray> name = finalName(path, why);
-    if (!name)
-        return false;
-    const QString target = QFile::decodeName(*name);
     const auto leftAsItIs = [&why] {
         why += QStringLiteral("; it was left as it is");
         return false;
     };
-    if (!isRegularFile(target, why) && !why.isEmpty())
+    const std::optional<QString> target = finalName(path, why);
+    if (!target)
         return leftAsItIs();
-
-    // The new file beside the target, hidden while it is being written (its
-    // name kept short enough for a target whose name is at the limit).
-    const qsizetype slash = name->lastIndexOf('/');
-    QByteArray temporary = name->left(slash + 1) + '.' + name->mid(slash + 1).left(200) + ".XXXXXX";
-    const mode_t permissions = permissionsFor(*name);
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) {
-        why = QStringLiteral("no new file can be made beside it (%1)").arg(systemError());
-        // No new file beside it: a file that is already there is written
-        // over in place rather than left as it was.
+    const QByteArray name = nativePath(*target);
+    if (!isRegularFile(*target, why) && !why.isEmpty())
+        return leftAsItIs();
+    // A file that is already there is written over in place where it cannot
+    // be replaced (`cause`), rather than left as it was.
+    const auto writeInPlace = [&](const QString& cause) {
+        why = cause;
         QString inPlace;
-        if (!isRegularFile(target, inPlace))
+        if (!isRegularFile(*target, inPlace))
             return false;
-        if (replaceInPlace(*name, content, inPlace)) {
+        if (replaceInPlace(name, content, inPlace)) {
             why.clear();
             return true;
         }
         why += QStringLiteral("; writing it in place: ") + inPlace;
         return false;
-    }
+    };
+
+    // The new file beside the target, hidden while it is being written (its
+    // name kept short enough for a target whose name is at the limit).
+    const qsizetype slash = name.lastIndexOf('/');
+    QByteArray temporary = name.left(slash + 1) + '.' + name.mid(slash + 1).left(200) + ".XXXXXX";
+    const mode_t permissions = permissionsFor(name);
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return writeInPlace(QStringLiteral("no new file can be made beside it (%1)").arg(systemError()));
     struct stat written{};
     bool whole = ::fchmod(fd, permissions) == 0 || (why = systemError(), false);
     whole = whole && writeAll(fd, content, why) && sync(fd, why);
@@ -300,19 +335,25 @@ bool replace(const QString& path, const QByteArray& content, QString& why)
         whole = false;
     }
     // Nothing but a regular file may have taken the target's place meanwhile.
-    if (whole && !isRegularFile(target, why) && !why.isEmpty()) {
+    if (whole && !isRegularFile(*target, why) && !why.isEmpty()) {
         leftAsItIs();
         whole = false;
     }
-    if (whole && ::rename(temporary.constData(), name->constData()) != 0) {
-        why = systemError();
+    int renameError = 0;
+    if (whole && ::rename(temporary.constData(), name.constData()) != 0) {
+        renameError = errno;
+        why = systemError(renameError);
         whole = false;
     }
     if (!whole) {
         ::unlink(temporary.constData());
+        // Another user's file in a shared folder may be written but not
+        // replaced.
+        if (renameError == EPERM || renameError == EACCES)
+            return writeInPlace(QStringLiteral("it cannot be replaced (%1)").arg(why));
         return false;
     }
-    syncFolderOf(*name);
+    syncFolderOf(name);
     return true;
 }
 

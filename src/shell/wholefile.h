@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <sys/types.h>
 
 // Files that the program writes for the user (the preference file, a
 // printout to a file) are replaced whole or not at all, and only where a
@@ -15,15 +16,24 @@ namespace wholefile {
 // else stands there or it cannot be looked at.
 bool isRegularFile(const QString& path, QString& why);
 
-// Opens `path` (O_RDONLY or O_RDWR) only when it is a regular file, without
-// waiting on a named pipe that may stand there. A descriptor, or -1 with
-// `why` saying why.
+// Opens `path` (O_RDONLY or O_RDWR, with O_NOFOLLOW when a link there is not
+// to be followed) only when it is a regular file, without waiting on a named
+// pipe that may stand there. A descriptor, or -1 with `why` saying why.
 int openRegularFile(const QString& path, int access, QString& why);
 
-// The content of the regular file at `path`, or nothing when there is no
-// file there (`why` empty) or it cannot be read or is no regular file
-// (`why` says why). A named pipe or a device is not opened.
-std::optional<QByteArray> read(const QString& path, QString& why);
+// The name that the links starting at `path` lead to, whether anything
+// stands there or not; `path` itself when it is no link. A relative link is
+// taken from its own folder. In a folder that every user may write to and
+// whose sticky bit is set (a shared one, as /tmp) a link is followed only
+// when it is the user's own or the folder owner's, as the system does with
+// fs.protected_symlinks, at every link of a chain: nothing is written through
+// a link that another user put there. Nothing, with `why` saying why, for
+// such a link and for a chain of links that does not end.
+std::optional<QString> finalName(const QString& path, QString& why);
+
+// The whole content of the open file `fd`, read from its start, or nothing
+// with `why` saying why.
+std::optional<QByteArray> readAll(int fd, QString& why);
 
 // Writes all of `content` to the descriptor at its current offset, going on
 // after a short write; false with `why` (the system's cause, such as "File
@@ -31,16 +41,27 @@ std::optional<QByteArray> read(const QString& path, QString& why);
 // told how many were.
 bool writeAll(int fd, const QByteArray& content, QString& why, qsizetype* written = nullptr);
 
-// Puts `content` in the place of the file at `path`. A link is followed: its
-// target is replaced, the link stays. The content goes to a new file beside
-// the target, is synced to the disk and checked whole, and only then takes
-// the target's place (with the target's permissions), so a write that fails
-// (a full disk, a file-size limit) leaves the old file byte for byte, or no
-// file where there was none, and nothing beside it. Where the folder takes
-// no new file, an existing file is written over in place: room for the new
-// content is made first, and the old content is put back when the write
-// fails all the same. Something that is not a regular file is left as it is
-// and the write fails. False with `why` saying why.
+// Puts `content` in the place of the file at `path`. A link is followed as
+// finalName() follows it: its target is replaced, the link stays; a link that
+// another user put in a shared folder is left as it is, and so is its target,
+// and the write fails. The content goes to a new file beside the target, is
+// synced to the disk and checked whole, and only then takes the target's
+// place (with the target's permissions, but never set-user-ID or
+// set-group-ID), so a write that fails (a full disk, a file-size limit)
+// leaves the old file byte for byte, or no file where there was none, and
+// nothing beside it. Where the folder takes no new file, or the file may be
+// written but not replaced (another user's in a shared folder), an existing
+// file is written over in place: room for the new content is made first, and
+// the old content is put back when the write fails all the same; it loses
+// set-user-ID and set-group-ID too. Something that is not a regular file is
+// left as it is and the write fails. False with `why` saying why.
 bool replace(const QString& path, const QByteArray& content, QString& why);
+
+// Seams for tests, to fail a write or a sync part-way: the calls the writer
+// makes, the system's own unless a test puts others in their place.
+namespace testing {
+extern ssize_t (*write)(int fd, const void* buffer, size_t size);
+extern int (*fsync)(int fd);
+} // namespace testing
 
 } // namespace wholefile

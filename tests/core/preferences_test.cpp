@@ -1,8 +1,11 @@
 #include "shell/customsizes.h"
 #include "shell/numbers.h"
 #include "shell/preferences.h"
+#include "shell/wholefile.h"
 
 #include "filesizelimit.h"
+#include "folderview.h"
+#include "forkedchild.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +26,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -239,6 +243,15 @@ TEST(PreferenceFile, SaveReplacesTheFileWhole)
     EXPECT_TRUE(error.isEmpty());
 }
 
+using testsupport::Child;
+using testsupport::ChildResult;
+using testsupport::contentOf;
+using testsupport::entriesOf;
+using testsupport::finish;
+using testsupport::inChild;
+using testsupport::kindOf;
+using testsupport::kNobody;
+using testsupport::startChild;
 using testsupport::underFileSizeLimit;
 
 // A file of the program's own writing, a few hundred bytes as a real one is.
@@ -251,18 +264,6 @@ QByteArray realisticFile(std::int64_t windowTop)
     return preferencefile::write(s,
         {preferencefile::customSizesLine(QStringLiteral(u"500&700&Poster&19.7&27.6\u00a790&50&Card&3.5&2"))},
         preferencefile::WindowLines{4, QStringLiteral(u"1&3&4.5&0\u00a70&0&0&0\u00a71&5&0&2")});
-}
-
-// A regular file's content, read without the reader under test.
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-}
-
-QStringList entriesOf(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 TEST(PreferenceFile, AWriteCutShortLeavesTheOldFileByteForByteAndSaysWhy)
@@ -294,76 +295,6 @@ TEST(PreferenceFile, AWriteCutShortLeavesTheOldFileByteForByteAndSaysWhy)
     QDir().mkpath(blocked);
     EXPECT_FALSE(preferencefile::save(blocked, "x", &error));
     EXPECT_FALSE(error.isEmpty());
-}
-
-// A piece of a test run in a child process: with other rights than the
-// test's own (the superuser passes every permission check, so ordinary
-// users' cases run as the user nobody), or where a fault would hang the test
-// (the child is ended by SIGALRM after 20 s).
-constexpr uid_t kNobody = 65534;
-
-struct Child {
-    pid_t pid = -1;
-    int output = -1;
-};
-
-// What the child said back, and whether it ended normally and in time.
-struct ChildResult {
-    bool finished = false;
-    QByteArray said;
-};
-
-// Starts `body` (which returns what the child says back) in a child process.
-// With a `start` pipe, the child waits until its writing end is closed, so
-// that several children can be let go at the same moment.
-template <class Body>
-Child startChild(Body body, bool asNobody, const int* start = nullptr)
-{
-    int ends[2];
-    if (pipe(ends) != 0)
-        return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(ends[0]);
-        alarm(20);
-        if (asNobody && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
-            _exit(77);
-        if (start) {
-            close(start[1]);
-            char c;
-            while (read(start[0], &c, 1) > 0) {
-            }
-        }
-        const QByteArray said = body();
-        for (qsizetype done = 0; done < said.size();) {
-            const ssize_t n = write(ends[1], said.constData() + done, size_t(said.size() - done));
-            if (n <= 0)
-                break;
-            done += n;
-        }
-        _exit(0);
-    }
-    close(ends[1]);
-    return {pid, ends[0]};
-}
-
-ChildResult finish(const Child& child)
-{
-    ChildResult result;
-    char buffer[4096];
-    for (ssize_t n; (n = read(child.output, buffer, sizeof buffer)) > 0;)
-        result.said.append(buffer, n);
-    close(child.output);
-    int status = 0;
-    waitpid(child.pid, &status, 0);
-    result.finished = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    return result;
-}
-
-template <class Body>
-ChildResult inChild(Body body, bool asNobody = false)
-{
-    return finish(startChild(body, asNobody));
 }
 
 // A save's outcome as a child tells it: "saved", or "failed: " and why.
@@ -521,7 +452,7 @@ TEST_F(ClosedFolder, ASaveThatCannotHaveTheLockFailsAndLeavesTheFile)
     ASSERT_EQ(flock(held, LOCK_EX), 0);
     const QByteArray said = saveWithoutNewFiles(realisticFile(5), 0, 300ms);
     EXPECT_TRUE(said.startsWith("failed: ") && said.size() > 8) << said.constData();
-    EXPECT_EQ(*preferencefile::load(path(), &error), m_old);
+    EXPECT_EQ(contentOf(path()), m_old); // not load(), which waits for the lock held here
     close(held);
     EXPECT_EQ(saveWithoutNewFiles(realisticFile(5)), "saved");
 }
@@ -538,22 +469,6 @@ TEST_F(ClosedFolder, ANamedPipeInTheFilesPlaceIsLeftWithoutWaiting)
     QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
     const QByteArray said = saveWithoutNewFiles(realisticFile(5));
     EXPECT_TRUE(said.startsWith("failed: ") && said.contains("a named pipe")) << said.constData();
-}
-
-// What stands at a path, as a word.
-QString kindOf(const QString& path)
-{
-    struct stat st{};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return "nothing";
-    switch (st.st_mode & S_IFMT) {
-    case S_IFREG: return "file";
-    case S_IFLNK: return "link to " + QFileInfo(path).symLinkTarget();
-    case S_IFIFO: return "pipe";
-    case S_IFCHR: return "device";
-    case S_IFDIR: return "folder";
-    default: return "other";
-    }
 }
 
 // Lock files that no running instance holds, as a crash, a run under
@@ -629,6 +544,337 @@ TEST(LeftLocks, NoneMakesASaveWaitOrFail)
         EXPECT_EQ(contentOf(path), realisticFile(5));
         EXPECT_EQ(kindOf(lock), c.leftBehind);
     }
+}
+
+// A configuration folder with the preference file, a private folder of the
+// user's and a folder a dotfile manager keeps, in a temporary folder that an
+// ordinary user may reach. The other users are nobody and daemon.
+class ConfigFolder {
+public:
+    ConfigFolder()
+    {
+        chmod(native(m_dir.path()).constData(), 0755);
+        for (const char* folder : {"config", "private", "dotfiles"})
+            QDir().mkpath(at(folder));
+        chmod(native(at("private")).constData(), 0700);
+        writeFile(at("private/secret"), "private");
+        chmod(native(at("private/secret")).constData(), 0600);
+    }
+    ~ConfigFolder() { chmod(native(at("config")).constData(), 0755); }
+    QString at(const QString& name) const { return m_dir.path() + "/" + name; }
+    QString path() const { return at("config/PlexivaPref"); }
+    QString lock() const { return path() + ".lock"; }
+    static QByteArray native(const QString& path) { return QFile::encodeName(path); }
+    static bool writeFile(const QString& path, const QByteArray& content)
+    {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
+    }
+    // A link at `link` to `target` of the user `owner`, as that user would make it.
+    static bool link(const QString& target, const QString& link, uid_t owner)
+    {
+        return symlink(native(target).constData(), native(link).constData()) == 0
+            && (geteuid() == owner || lchown(native(link).constData(), owner, owner) == 0);
+    }
+    static mode_t modeOf(const QString& path)
+    {
+        struct stat st{};
+        return stat(native(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Links at the preference file's name and at its lock file's. The user's own
+// link is followed, a relative one from its own folder (as dotfile managers
+// make them); another user's in a shared folder (mode 1777) is not, and is
+// left as it is with the file it leads to. A link or a hard link at the lock
+// file's name is never followed or changed: the user's private file it leads
+// to keeps its content and its mode.
+TEST(PreferenceFile, LinksAtTheFileAndAtItsLock)
+{
+    const bool superuser = geteuid() == 0;
+    const uid_t other = superuser ? kNobody : geteuid();
+    using F = ConfigFolder;
+    const QByteArray replacement = realisticFile(5);
+    struct Case {
+        const char* label;
+        mode_t folderMode;
+        std::function<bool(const F&)> make; // false: cannot be made here (needs the superuser)
+        bool asNobody;
+        bool saved;
+        std::function<void(const F&)> check;
+    };
+    const auto privateFileAsItWas = [](const F& f) {
+        EXPECT_EQ(contentOf(f.at("private/secret")), "private");
+        EXPECT_EQ(F::modeOf(f.at("private/secret")), 0600);
+    };
+    const auto savedBesideALockLink = [&](const F& f) {
+        privateFileAsItWas(f);
+        EXPECT_EQ(kindOf(f.lock()), "link to " + f.at("private/secret"));
+        EXPECT_EQ(contentOf(f.path()), replacement);
+    };
+    const Case cases[] = {
+        {"a relative link, as a dotfile manager makes it", 0755,
+            [](const F& f) {
+                return F::writeFile(f.at("dotfiles/PlexivaPref"), "old")
+                    && F::link("../dotfiles/PlexivaPref", f.path(), geteuid());
+            },
+            false, true,
+            [&](const F& f) {
+                EXPECT_EQ(contentOf(f.at("dotfiles/PlexivaPref")), replacement);
+                EXPECT_EQ(kindOf(f.path()), "link to " + f.at("dotfiles/PlexivaPref"));
+            }},
+        {"the user's own link in a shared folder", 01777,
+            [](const F& f) { return F::link(f.at("private/secret"), f.path(), geteuid()); }, false, true,
+            [&](const F& f) { EXPECT_EQ(contentOf(f.at("private/secret")), replacement); }},
+        {"another user's link in a shared folder", 01777,
+            [&](const F& f) { return superuser && F::link(f.at("private/secret"), f.path(), other); }, false, false,
+            [&](const F& f) {
+                privateFileAsItWas(f);
+                EXPECT_EQ(kindOf(f.path()), "link to " + f.at("private/secret"));
+            }},
+        {"a link at the lock file's name", 0755,
+            [](const F& f) { return F::writeFile(f.path(), "old") && F::link(f.at("private/secret"), f.lock(), geteuid()); },
+            false, true,
+            savedBesideALockLink},
+        {"another user's link at the lock file's name in a shared folder", 01777,
+            [&](const F& f) {
+                return superuser && F::writeFile(f.path(), "old") && F::link(f.at("private/secret"), f.lock(), other);
+            },
+            false, true,
+            savedBesideALockLink},
+        {"a hard link at the lock file's name", 0755,
+            [](const F& f) {
+                return F::writeFile(f.path(), "old")
+                    && ::link(F::native(f.at("private/secret")).constData(), F::native(f.lock()).constData()) == 0;
+            },
+            false, true,
+            [&](const F& f) {
+                privateFileAsItWas(f);
+                EXPECT_EQ(contentOf(f.path()), replacement);
+            }},
+        // A lock file that the save did not make keeps its mode, also where
+        // it stays (the folder lets nothing be removed).
+        {"a lock file of the user's own, in a folder that takes no new file", 0555,
+            [&](const F& f) {
+                const auto owned = [&](const QString& p, mode_t mode) {
+                    return F::writeFile(p, "")
+                        && (!superuser || chown(F::native(p).constData(), kNobody, kNobody) == 0)
+                        && chmod(F::native(p).constData(), mode) == 0;
+                };
+                return superuser && owned(f.path(), 0644) && owned(f.lock(), 0600);
+            },
+            true, true,
+            [&](const F& f) {
+                EXPECT_EQ(kindOf(f.lock()), "file");
+                EXPECT_EQ(F::modeOf(f.lock()), 0600);
+                EXPECT_EQ(contentOf(f.path()), replacement);
+            }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ConfigFolder f;
+        if (!c.make(f)) {
+            std::printf("  (%s cannot be made here)\n", c.label);
+            continue;
+        }
+        ASSERT_EQ(chmod(F::native(f.at("config")).constData(), c.folderMode), 0);
+        const QStringList before = entriesOf(f.at("config"));
+        const ChildResult result = inChild([&] { return saveAndSay(f.path(), replacement); }, c.asNobody);
+        ASSERT_TRUE(result.finished);
+        if (c.saved)
+            EXPECT_EQ(result.said, "saved");
+        else
+            EXPECT_EQ(result.said, "failed: it is a link that another user made in the shared folder "
+                    + F::native(f.at("config")) + ", and such a link is not followed; it was left as it is");
+        c.check(f);
+        // Nothing made is left beside the file.
+        for (const QString& name : entriesOf(f.at("config")))
+            EXPECT_TRUE(before.contains(name)) << name.toStdString();
+    }
+}
+
+// A lock that a running instance of another user holds makes the save wait,
+// and fail when it is held too long, even where the saving user could remove
+// the lock file (a folder that every user may write to, not sticky); so does
+// a new lock file that such an instance made while the save waited for the
+// old one. Where no lock file can be used (a folder of its name), the same
+// holds for the lock on the preference file itself, and for a new file put
+// in its place while the save waited.
+TEST(PreferenceFile, ALockThatAnotherUsersRunningInstanceHoldsIsWaitedFor)
+{
+    using namespace std::chrono_literals;
+    if (geteuid() != 0)
+        GTEST_SKIP() << "another user's instance needs the superuser";
+    using F = ConfigFolder;
+    const QByteArray content = realisticFile(10);
+    struct Case {
+        const char* label;
+        bool lockFile; // the lock is on the lock file, or else on the preference file
+        bool replacedWhileWaiting;
+    };
+    const Case cases[] = {
+        {"the lock file held", true, false},
+        {"a new lock file made while the save waited", true, true},
+        {"the file held", false, false},
+        {"a new file put in place while the save waited", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ConfigFolder f;
+        const QString locked = c.lockFile ? f.lock() : f.path();
+        // A file of the superuser's, as its instance leaves it, locked.
+        const auto hold = [&] {
+            const QByteArray name = F::native(locked);
+            const QString made = f.at("config/made");
+            if (!F::writeFile(made, c.lockFile ? QByteArray() : content)
+                || chmod(F::native(made).constData(), c.lockFile ? 0644 : 0666) != 0
+                || ::rename(F::native(made).constData(), name.constData()) != 0)
+                return -1;
+            const int fd = ::open(name.constData(), O_RDONLY);
+            return fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 ? fd : -1;
+        };
+        if (!c.lockFile)
+            ASSERT_TRUE(QDir().mkpath(f.lock()));
+        int held = hold();
+        ASSERT_GE(held, 0);
+        if (c.lockFile)
+            ASSERT_TRUE(F::writeFile(f.path(), content) && chmod(F::native(f.path()).constData(), 0666) == 0);
+        ASSERT_EQ(chmod(F::native(f.at("config")).constData(), 0777), 0);
+        const std::chrono::milliseconds wait = c.replacedWhileWaiting ? 2000ms : 300ms;
+        const Child child = startChild(
+            [&, inherited = held] {
+                close(inherited); // the lock stays the test's
+                return saveAndSay(f.path(), realisticFile(5), wait);
+            },
+            true);
+        if (c.replacedWhileWaiting) {
+            // The instance ends, and another one has already put a new file
+            // in the old one's place and holds it.
+            std::this_thread::sleep_for(500ms);
+            const int next = hold();
+            ASSERT_GE(next, 0);
+            close(held);
+            held = next;
+        }
+        const ChildResult result = finish(child);
+        ASSERT_TRUE(result.finished);
+        const QByteArray holder = c.lockFile ? "its lock file " + F::native(f.lock()) : QByteArray("the file");
+        EXPECT_EQ(result.said, "failed: another running instance of the program kept " + holder + " locked for "
+                + QByteArray::number(qint64(wait.count())) + " ms");
+        EXPECT_EQ(contentOf(f.path()), content);
+        struct stat now{};
+        struct stat stillHeld{};
+        ASSERT_EQ(stat(F::native(locked).constData(), &now), 0);
+        ASSERT_EQ(fstat(held, &stillHeld), 0);
+        EXPECT_EQ(now.st_ino, stillHeld.st_ino);
+        close(held);
+    }
+}
+
+// The write seam's stand-in, in a child process: the first write to the file
+// with the inode `pausedFile` writes half its bytes, tells the test through
+// `pausePipe`, and pauses for a second, as a save on a slow disk would.
+ino_t pausedFile = 0;
+int pausePipe = -1;
+ssize_t writeThatPausesHalfWay(int fd, const void* buffer, size_t size)
+{
+    struct stat st{};
+    if (pausePipe < 0 || fstat(fd, &st) != 0 || st.st_ino != pausedFile)
+        return ::write(fd, buffer, size);
+    const ssize_t n = ::write(fd, buffer, size / 2);
+    if (::write(pausePipe, "h", 1) != 1)
+        return -1;
+    pausePipe = -1;
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    return n;
+}
+
+// An instance that starts while another one's save writes the file in place
+// waits for the save, and reads the whole new file: where the folder takes
+// no new file (the save locks the file itself), and where the file is
+// another user's in a shared folder (the save has its lock file too).
+TEST(PreferenceFile, AStartWaitsForASaveThatWritesTheFileInPlace)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "writing in place needs a file of another user";
+    using F = ConfigFolder;
+    struct Way {
+        const char* label;
+        mode_t folderMode;
+        uid_t fileOwner;
+    };
+    const Way ways[] = {{"a folder that takes no new file", 0555, 0}, {"another user's file in a shared folder", 01777, 1}};
+    const QByteArray old(2000, 'o');
+    const QByteArray replacement(3000, 'n');
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.label);
+        const ConfigFolder f;
+        ASSERT_TRUE(F::writeFile(f.path(), old));
+        ASSERT_EQ(chown(F::native(f.path()).constData(), w.fileOwner, w.fileOwner), 0);
+        ASSERT_EQ(chmod(F::native(f.path()).constData(), 0666), 0);
+        ASSERT_EQ(chmod(F::native(f.at("config")).constData(), w.folderMode), 0);
+        struct stat st{};
+        ASSERT_EQ(stat(F::native(f.path()).constData(), &st), 0);
+        int paused[2];
+        ASSERT_EQ(pipe(paused), 0);
+        const Child child = startChild(
+            [&] {
+                pausedFile = st.st_ino;
+                pausePipe = paused[1];
+                wholefile::testing::write = writeThatPausesHalfWay;
+                return saveAndSay(f.path(), replacement);
+            },
+            true);
+        close(paused[1]);
+        char c = 0;
+        const bool halfWay = read(paused[0], &c, 1) == 1;
+        close(paused[0]);
+        QString error;
+        const std::optional<QByteArray> read = preferencefile::load(f.path(), &error);
+        const ChildResult result = finish(child);
+        ASSERT_TRUE(halfWay) << result.said.constData();
+        EXPECT_EQ(result.said, "saved");
+        ASSERT_TRUE(read) << error.toStdString();
+        EXPECT_TRUE(*read == replacement) << read->count('n') << " new bytes of " << read->size();
+        EXPECT_EQ(entriesOf(f.at("config")), QStringList{"PlexivaPref"});
+    }
+}
+
+// The start's wait for a save: a lock held longer than the wait is reported
+// (and nothing is made beside the file); a file that the save put in the
+// old one's place while the start waited is the one read.
+TEST(PreferenceFile, AStartReadsTheFileThatTheSaveLeaves)
+{
+    using namespace std::chrono_literals;
+    const ConfigFolder f;
+    const QString path = f.path();
+    ASSERT_TRUE(ConfigFolder::writeFile(path, "old"));
+    int held = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    QString error;
+    EXPECT_FALSE(preferencefile::load(path, &error, 300ms).has_value());
+    EXPECT_EQ(error, "another running instance of the program kept it locked for 300 ms");
+    EXPECT_EQ(entriesOf(f.at("config")), QStringList{"PlexivaPref"});
+
+    const Child child = startChild(
+        [&] {
+            close(held); // the lock stays the test's
+            QString why;
+            const std::optional<QByteArray> content = preferencefile::load(path, &why, 3s);
+            return content ? "read: " + *content : "failed: " + why.toUtf8();
+        },
+        false);
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(ConfigFolder::writeFile(f.at("config/new"), "new"));
+    ASSERT_EQ(::rename(QFile::encodeName(f.at("config/new")).constData(), QFile::encodeName(path).constData()), 0);
+    close(held);
+    const ChildResult result = finish(child);
+    ASSERT_TRUE(result.finished);
+    EXPECT_EQ(result.said, "read: new");
 }
 
 // A folder with the odd things that a preference file's name may stand for.
