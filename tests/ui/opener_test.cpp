@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include "qstringprinter.h"
 
 namespace {
@@ -55,15 +56,16 @@ protected:
     void TearDown() override { App().setResourceFolder(std::nullopt); }
 
     // An xdg-open on the search path that notes what it is asked to open
-    // and ends with `exitStatus`, as xdg-open does (3: it found no program
-    // that opens it; 4: the program it found failed).
+    // and its process, and ends with `exitStatus`, as xdg-open does (2: no
+    // such file; 3: it found no program that opens it; 4: the program it
+    // started failed, maybe long after it opened).
     void opener(int exitStatus)
     {
         QFile::remove(asked());
         QFile script(m_tools.filePath(QStringLiteral("xdg-open")));
         ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        script.write("#!/bin/sh\nprintf '%s\\n' \"$*\" >>'" + QFile::encodeName(asked()) + "'\nexit "
-            + QByteArray::number(exitStatus) + "\n");
+        script.write("#!/bin/sh\necho $$ >>'" + QFile::encodeName(asked()) + ".pids'\nprintf '%s\\n' \"$*\" >>'"
+            + QFile::encodeName(asked()) + "'\nexit " + QByteArray::number(exitStatus) + "\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -71,19 +73,32 @@ protected:
     QByteArray searchPath() const { return QFile::encodeName(m_tools.path()); }
 
     // Chooses Read Me, then the web page, and waits until xdg-open has
-    // ended for both (when there is one) and what it told has been seen.
+    // ended for both (when there is one): once the program has taken its
+    // ended process back, it has seen the exit too.
     QStringList readMeAndWebPage(bool withOpener)
     {
         desktop.messages.clear();
+        QFile::remove(asked() + QStringLiteral(".pids"));
         EXPECT_TRUE(menucommands::dispatch("MenuOhjeReadMe", nullptr));
         EXPECT_TRUE(menucommands::dispatch("MenuOhjeWebSivulle", nullptr));
         if (withOpener) {
-            const auto lines = [this] {
-                QFile file(asked());
-                return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+            const auto pids = [this] {
+                QFile file(asked() + QStringLiteral(".pids"));
+                return file.open(QIODevice::ReadOnly) ? file.readAll().split('\n') : QList<QByteArray>();
             };
-            EXPECT_TRUE(QTest::qWaitFor([&] { return lines() == 2; }, 10000));
-            QTest::qWait(300); // its exit seen
+            EXPECT_TRUE(QTest::qWaitFor([&] { return pids().size() == 3; }, 10000)); // two lines
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    for (const QByteArray& pid : pids()) {
+                        if (!pid.isEmpty() && ::kill(pid.toInt(), 0) == 0)
+                            return false;
+                    }
+                    return true;
+                },
+                10000));
+            // Where the system's child signal took it back, the program has
+            // yet to see that it has.
+            QCoreApplication::processEvents();
         }
         return desktop.messages;
     }
@@ -96,7 +111,7 @@ protected:
     const QString m_pageNotOpened = QStringLiteral("The web page https://www.plexiva.example/ could not be opened.");
 };
 
-TEST_F(Opener, WhatXdgOpenFindsNoProgramForOrCannotOpenIsTold)
+TEST_F(Opener, WhatXdgOpenFindsNoProgramForOrCannotTakeIsTold)
 {
     const Setting path("PATH", searchPath() + ":/usr/bin:/bin");
     opener(0);
@@ -109,8 +124,13 @@ TEST_F(Opener, WhatXdgOpenFindsNoProgramForOrCannotOpenIsTold)
     const QString none = QStringLiteral(" No program that can open it was found on this system.");
     EXPECT_EQ(readMeAndWebPage(true), (QStringList{m_readMeNotOpened + none, m_pageNotOpened + none}));
 
-    opener(4);
+    opener(2);
     EXPECT_EQ(readMeAndWebPage(true), (QStringList{m_readMeNotOpened, m_pageNotOpened}));
+
+    // A viewer closed with an error, maybe hours after it opened: not a
+    // document that could not be opened.
+    opener(4);
+    EXPECT_EQ(readMeAndWebPage(true), QStringList());
 }
 
 TEST_F(Opener, NoXdgOpenIsTheCauseSaid)

@@ -29,10 +29,12 @@ void Desktop::message(QWidget* parent, const QString& text)
 
 void Desktop::openUrl(const QUrl& url, const std::function<void(const QString& why)>& notOpened)
 {
-    // xdg-open, as Qt would start it, but watched: it tells by its exit
-    // status whether it found a program that opens the document or page
-    // (3: none; another failure: the program it found failed). It may go on
-    // while that program runs, so it is waited for in the event loop.
+    // xdg-open, as Qt would start it, but watched: by its exit status it
+    // tells what it knew before it started a program for the document or
+    // page: 1 and 2, that it could not take it; 3, that it found no program
+    // for it. A failure it reports later (4) may be the program's own, when
+    // the user closes it long after it opened, so it is not said, as
+    // nothing is said of the program once it runs.
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) {
         // Without it Qt may still find a web browser of its own.
@@ -40,14 +42,16 @@ void Desktop::openUrl(const QUrl& url, const std::function<void(const QString& w
             notOpened(ohjetiedosto::noOpenerCause());
         return;
     }
+    // Not owned by anything: it goes on with the program it started when
+    // this program quits, and removes itself once it ends.
     auto* process = new QProcess;
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     QObject::connect(process, &QProcess::finished, process,
         [process, notOpened](int exitCode, QProcess::ExitStatus status) {
             process->deleteLater();
-            if (status == QProcess::NormalExit && exitCode == 0)
+            if (status != QProcess::NormalExit || exitCode < 1 || exitCode > 3)
                 return;
-            notOpened(status == QProcess::NormalExit && exitCode == 3 ? ohjetiedosto::noProgramForItCause() : QString());
+            notOpened(exitCode == 3 ? ohjetiedosto::noProgramForItCause() : QString());
         });
     QObject::connect(process, &QProcess::errorOccurred, process, [process, notOpened](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
