@@ -127,8 +127,8 @@ TEST(CustomSizeEdit, ComputedSizeTextsArePlainFromTheCommitToTheCopiedLine)
     }
 }
 
-// A name holding a separator of the stored text, of the size menu or of the
-// preference file's lines would come back as other or broken sizes.
+// The width or height typed in the editor follows a unit switch as the
+// main window's lengths do; a field left empty stays empty.
 TEST(CustomSizeEdit, AFieldFollowsAUnitSwitchUnlessItIsEmpty)
 {
     struct Case {
@@ -151,6 +151,8 @@ TEST(CustomSizeEdit, AFieldFollowsAUnitSwitchUnlessItIsEmpty)
     }
 }
 
+// A name holding a separator of the stored text, of the size menu or of the
+// preference file's lines would come back as other or broken sizes.
 TEST(CustomSizeEdit, NamesThatTheStoreCannotCarryAreRefused)
 {
     struct Case {

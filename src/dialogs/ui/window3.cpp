@@ -116,7 +116,6 @@ std::vector<dialoglayout::Row> layoutOf(Window3* w)
 } // namespace
 
 Window3::Window3()
-    : m_fieldsInInches(App().mitattuumina)
 {
     Layout();
     CreateControls();
@@ -262,14 +261,16 @@ void Window3::PushButton3_Action()
 void Window3::yksikkoVaihtui()
 {
     const bool inches = App().mitattuumina;
-    ListBox* list = ListBox1();
-    for (int row = 0; row < list->rowCount(); ++row)
-        showRow(list, row, inches);
-    if (m_fieldsInInches == inches)
-        return;
-    m_fieldsInInches = inches;
+    listInUnit();
     for (TextField* field : {leveys(), korkeus()})
         field->setText(customsizeedit::fieldInUnit(field->text(), inches));
+}
+
+void Window3::listInUnit()
+{
+    ListBox* list = ListBox1();
+    for (int row = 0; row < list->rowCount(); ++row)
+        showRow(list, row, App().mitattuumina);
 }
 
 // The list becomes the custom sizes of every main window; the host's size
@@ -283,7 +284,7 @@ void Window3::ListBox1_Close()
     // An editor closed before it was ever shown or activated still holds the
     // sizes it was opened on, not an empty list.
     fill();
-    yksikkoVaihtui();
+    listInUnit();
     Window1* host = IsantaIkkuna.data();
     const QString chosen = host ? host->puArkkikoot()->text() : QString();
 

@@ -78,6 +78,8 @@ private:
     void CreateControls();
     // Fills the list from the custom sizes, the first time only.
     void fill();
+    // The list's sizes shown in the unit in force.
+    void listInUnit();
     // Appends a size to the list; `origin` is the store row it comes from,
     // -1 for a size added here.
     void appendRow(const CustomSheetSize& size, int origin);
@@ -86,6 +88,4 @@ private:
     dialoglayout::Controls m_controls;
     bool m_filled = false;
     bool m_committed = false;
-    // Whether the width and height fields hold inches (else millimetres).
-    bool m_fieldsInInches = false;
 };
