@@ -76,14 +76,19 @@ void place(Page& page, const BlockLayout& block, int y, const QString& caption, 
         const QString text = fields.value(n.field - 1);
         if (text.isEmpty())
             continue;
-        if (numbers::toReal(text) > 9999)
-            page.texts << TextItem{text, n.x - kLongNumberShift, y + n.dy, kLongNumberSize};
-        else
-            page.texts << TextItem{text, n.x - tulostusmoduli::miinus(text), y + n.dy, kTextSize};
+        const NumberLook look = numberLook(text);
+        page.texts << TextItem{text, n.x - look.shift, y + n.dy, look.size};
     }
 }
 
 } // namespace
+
+NumberLook numberLook(const QString& text)
+{
+    if (numbers::toReal(text) > 9999)
+        return {kLongNumberShift, kLongNumberSize};
+    return {tulostusmoduli::miinus(text), kTextSize};
+}
 
 const ModelLayout& layoutOf(Model model)
 {

@@ -28,10 +28,18 @@ constexpr int kTitleSize = 16;
 constexpr int kTextSize = 12;
 // A page number of five digits (a starting page of four digits and a long
 // job give them) is too wide for its box at kTextSize: it prints at
-// kLongNumberSize, kLongNumberShift left of its place, and so stays within
-// its box as the shorter numbers do (see tulostusmoduli::miinus).
+// kLongNumberSize, kLongNumberShift left of its place.
 constexpr int kLongNumberSize = 10;
 constexpr int kLongNumberShift = 10;
+
+// How a page number prints so that it stays within its box: how far left of
+// its place it starts, and its size. Up to four digits at kTextSize, moved
+// by tulostusmoduli::miinus; five at kLongNumberSize, kLongNumberShift left.
+struct NumberLook {
+    int shift;
+    int size;
+};
+NumberLook numberLook(const QString& text);
 
 // The `field`-th number of a block (1-based: the field of its page list, or
 // the half sheet's label) stands at x, its baseline `dy` below the block's top.
