@@ -187,7 +187,6 @@ public:
     explicit SaveLock(const QString& path)
         : m_path(path)
         , m_lockPath(path + QStringLiteral(".lock"))
-        , m_lockName(QFile::encodeName(m_lockPath))
     {
     }
     ~SaveLock()
@@ -209,13 +208,20 @@ public:
     {
         m_wait = wait;
         m_deadline = Clock::now() + wait;
-        const Outcome lockFile = takeLockFile(why);
+        // The lock file stands in the folder that the file's name leads to,
+        // reached as the writer reaches it; none is made or used where the
+        // way there is a link that may not be followed (the writer refuses
+        // the file then).
+        QString ignored;
+        const std::optional<QString> folder = wholefile::finalName(QFileInfo(m_path).path(), ignored);
+        if (folder)
+            m_lockName = QFile::encodeName(*folder + QLatin1Char('/') + QFileInfo(m_lockPath).fileName());
+        const Outcome lockFile = folder ? takeLockFile(why) : Outcome::Unusable;
         if (lockFile == Outcome::Held)
             return false;
         // The file that the save will write (a link followed as the writer
         // follows it); with none, there is nothing to lock, and a link that
         // may not be followed is the writer's to report.
-        QString ignored;
         const std::optional<QString> target = wholefile::finalName(m_path, ignored);
         if (!target)
             return true;

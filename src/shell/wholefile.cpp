@@ -205,24 +205,33 @@ std::optional<QString> finalName(const QString& path, QString& why)
 {
     QByteArray name = nativePath(path);
     for (int links = 0; links < 40; ++links) {
+        // The first link on the way: a folder that leads to the file, or the
+        // file's own name. Past a name that is not there, nothing is.
+        QByteArray link;
         struct stat st{};
-        if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return QFile::decodeName(name);
-        if (!mayFollow(name, st.st_uid, why))
+        for (qsizetype end = name.indexOf('/', 1); link.isEmpty(); end = name.indexOf('/', end + 1)) {
+            const QByteArray prefix = end < 0 ? name : name.left(end);
+            if (::lstat(prefix.constData(), &st) != 0 || (!S_ISLNK(st.st_mode) && end < 0))
+                return QFile::decodeName(name);
+            if (S_ISLNK(st.st_mode))
+                link = prefix;
+        }
+        if (!mayFollow(link, st.st_uid, why))
             return std::nullopt;
         QByteArray target(4096, Qt::Uninitialized);
-        const ssize_t n = ::readlink(name.constData(), target.data(), size_t(target.size()));
+        const ssize_t n = ::readlink(link.constData(), target.data(), size_t(target.size()));
         if (n < 0 || n >= target.size()) {
             why = n < 0 ? systemError() : QStringLiteral("its link is too long");
             return std::nullopt;
         }
         target.truncate(n);
         if (!target.startsWith('/')) {
-            const qsizetype slash = name.lastIndexOf('/');
+            const qsizetype slash = link.lastIndexOf('/');
             if (slash >= 0)
-                target.prepend(name.left(slash + 1));
+                target.prepend(link.left(slash + 1));
         }
-        name = target;
+        // What follows the link is taken from where it leads.
+        name = target + name.mid(link.size());
     }
     why = systemError(ELOOP);
     return std::nullopt;

@@ -605,6 +605,7 @@ TEST(PreferenceFile, LinksAtTheFileAndAtItsLock)
         bool asNobody;
         bool saved;
         std::function<void(const F&)> check;
+        const char* savedAt = "config/PlexivaPref";
     };
     const auto privateFileAsItWas = [](const F& f) {
         EXPECT_EQ(contentOf(f.at("private/secret")), "private");
@@ -635,6 +636,19 @@ TEST(PreferenceFile, LinksAtTheFileAndAtItsLock)
                 privateFileAsItWas(f);
                 EXPECT_EQ(kindOf(f.path()), "link to " + f.at("private/secret"));
             }},
+        // Nothing is made or removed where the link leads: neither the file
+        // nor a lock file beside it.
+        {"another user's link as the folder on the way, in a shared folder", 01777,
+            [&](const F& f) {
+                return superuser && F::writeFile(f.at("private/PlexivaPref.lock"), "")
+                    && F::link(f.at("private"), f.at("config/evil"), other);
+            },
+            false, false,
+            [&](const F& f) {
+                privateFileAsItWas(f);
+                EXPECT_EQ(entriesOf(f.at("private")), (QStringList{"PlexivaPref.lock", "secret"}));
+            },
+            "config/evil/PlexivaPref"},
         {"a link at the lock file's name", 0755,
             [](const F& f) { return F::writeFile(f.path(), "old") && F::link(f.at("private/secret"), f.lock(), geteuid()); },
             false, true,
@@ -682,7 +696,7 @@ TEST(PreferenceFile, LinksAtTheFileAndAtItsLock)
         }
         ASSERT_EQ(chmod(F::native(f.at("config")).constData(), c.folderMode), 0);
         const QStringList before = entriesOf(f.at("config"));
-        const ChildResult result = inChild([&] { return saveAndSay(f.path(), replacement); }, c.asNobody);
+        const ChildResult result = inChild([&] { return saveAndSay(f.at(c.savedAt), replacement); }, c.asNobody);
         ASSERT_TRUE(result.finished);
         if (c.saved)
             EXPECT_EQ(result.said, "saved");

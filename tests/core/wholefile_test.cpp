@@ -79,7 +79,8 @@ protected:
     {
         return m_dir.path() + "/shared" + (name.isEmpty() ? QString() : "/" + name);
     }
-    QString secret() const { return m_dir.path() + "/private/secret"; }
+    QString privateFolder() const { return m_dir.path() + "/private"; }
+    QString secret() const { return privateFolder() + "/secret"; }
     void share(uid_t owner, mode_t mode) const
     {
         ASSERT_EQ(chown(native(shared()).constData(), owner, owner), 0);
@@ -98,7 +99,8 @@ protected:
 };
 
 // A link that another user put in a shared folder is not written through,
-// at any link of a chain; the user's own and the folder owner's are, and
+// at any link of a chain nor as a folder on the way to the file, nor behind
+// a link of the user's own; the user's own and the folder owner's are, and
 // so are links in a folder that is not sticky.
 TEST_F(SharedFolder, ALinkIsFollowedOnlyWhenTheUserOrTheFolderOwnerMadeIt)
 {
@@ -106,8 +108,9 @@ TEST_F(SharedFolder, ALinkIsFollowedOnlyWhenTheUserOrTheFolderOwnerMadeIt)
         const char* label;
         uid_t folderOwner;
         mode_t folderMode;
-        std::function<void()> links; // to the private file, from shared/out
+        std::function<void()> links; // to the private file, or to its folder, from the shared folder
         bool followed;
+        const char* written = "out"; // the name written, in the shared folder
     };
     const Case cases[] = {
         {"another user's link", kRoot, 01777, [&] { makeLink(secret(), shared("out"), kNobody); }, false},
@@ -123,15 +126,41 @@ TEST_F(SharedFolder, ALinkIsFollowedOnlyWhenTheUserOrTheFolderOwnerMadeIt)
                 makeLink(secret(), shared("hop"), kNobody);
             },
             false},
+        {"another user's link as a folder on the way", kRoot, 01777,
+            [&] { makeLink(privateFolder(), shared("evil"), kNobody); }, false, "evil/secret"},
+        {"the user's own link as a folder on the way", kRoot, 01777,
+            [&] { makeLink(privateFolder(), shared("mine"), kRoot); }, true, "mine/secret"},
+        {"the user's own relative link as a folder on the way", kRoot, 01777,
+            [&] { makeLink("../private", shared("mine"), kRoot); }, true, "mine/secret"},
+        {"another user's link as a folder on the way, in a folder that is not sticky", kRoot, 0777,
+            [&] { makeLink(privateFolder(), shared("evil"), kNobody); }, true, "evil/secret"},
+        {"another user's link as a folder where the user's own link leads", kRoot, 01777,
+            [&] {
+                makeLink("evil/secret", shared("out"), kRoot);
+                makeLink(privateFolder(), shared("evil"), kNobody);
+            },
+            false},
+        {"another user's link where the user's own link as a folder leads", kRoot, 01777,
+            [&] {
+                makeLink(shared("evil"), shared("mine"), kRoot);
+                makeLink(privateFolder(), shared("evil"), kNobody);
+            },
+            false, "mine/secret"},
+    };
+    // Each name in the shared folder with what stands there.
+    const auto sharedFolderNow = [&] {
+        QStringList now;
+        for (const QString& name : entriesOf(shared()))
+            now << name + ": " + kindOf(shared(name));
+        return now;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         clear();
         share(c.folderOwner, c.folderMode);
         c.links();
-        const QStringList before = entriesOf(shared());
-        const QString linkBefore = kindOf(shared("out"));
-        const QByteArray said = replaceAndSay(shared("out"), "new");
+        const QStringList before = sharedFolderNow();
+        const QByteArray said = replaceAndSay(shared(c.written), "new");
         if (c.followed) {
             EXPECT_EQ(said, "written");
             EXPECT_EQ(contentOf(secret()), "new");
@@ -140,8 +169,8 @@ TEST_F(SharedFolder, ALinkIsFollowedOnlyWhenTheUserOrTheFolderOwnerMadeIt)
                     + ", and such a link is not followed; it was left as it is");
             EXPECT_EQ(contentOf(secret()), "private");
         }
-        EXPECT_EQ(kindOf(shared("out")), linkBefore);
-        EXPECT_EQ(entriesOf(shared()), before);
+        EXPECT_EQ(sharedFolderNow(), before);
+        EXPECT_EQ(entriesOf(privateFolder()), QStringList{"secret"});
     }
 }
 
