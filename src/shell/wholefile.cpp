@@ -135,13 +135,14 @@ bool replaceInPlace(const QByteArray& name, const QByteArray& content, QString& 
         return false;
     // The new content does not run with the rights of the old: set-user-ID
     // and set-group-ID go before a byte changes (as the system drops them on
-    // a write by another user), and come back only with the old content.
+    // a write by another user), and come back only with the old content,
+    // whole.
     const mode_t mode = st.st_mode & 07777;
-    bool written = false;
+    bool oldContentWhole = true;
     if (mode & kSetIds)
         ::fchmod(fd, mode & ~kSetIds);
     const auto modeBack = qScopeGuard([&] {
-        if (!written && (mode & kSetIds))
+        if (oldContentWhole && (mode & kSetIds))
             ::fchmod(fd, mode);
     });
     QString ignored;
@@ -152,21 +153,22 @@ bool replaceInPlace(const QByteArray& name, const QByteArray& content, QString& 
             room = false;
         }
         if (!room) {
-            setSize(fd, previous->size(), ignored);
+            oldContentWhole = setSize(fd, previous->size(), ignored);
             return false;
         }
     }
     qsizetype reachedBytes = 0;
-    written = ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, content, why, &reachedBytes)
+    oldContentWhole = false;
+    const bool written = ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, content, why, &reachedBytes)
         && setSize(fd, content.size(), why) && sync(fd, why);
     if (written)
         return true;
     if (why.isEmpty())
         why = systemError();
     const QByteArray reached = previous->left(reachedBytes);
-    const bool restored = ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, reached, ignored)
+    oldContentWhole = ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, reached, ignored)
         && setSize(fd, previous->size(), ignored) && sync(fd, ignored);
-    if (!restored)
+    if (!oldContentWhole)
         why += QStringLiteral(" (the previous content could not be put back)");
     return false;
 }

@@ -250,10 +250,12 @@ TEST(WholeFile, NewContentNeverGetsSetUserIDOrSetGroupID)
 }
 
 // The seams' stand-ins, in a child process: a write that stops part-way
-// (100 bytes, then an error) and a sync that fails, once each, on the file
-// with the inode `faultyFile`, or on any file when that is 0.
+// (100 bytes, then an error) and a sync that fails, `faultsLeft` times in
+// all, on the file with the inode `faultyFile`, or on any file when that is
+// 0.
 ino_t faultyFile = 0;
 int faultsLeft = 0;
+int faultsMet = 0;
 bool faultHere(int fd)
 {
     struct stat st{};
@@ -263,7 +265,8 @@ ssize_t writeThatStopsPartWay(int fd, const void* buffer, size_t size)
 {
     if (!faultHere(fd))
         return ::write(fd, buffer, size);
-    if (faultsLeft-- == 2)
+    --faultsLeft;
+    if (faultsMet++ == 0)
         return ::write(fd, buffer, std::min<size_t>(size, 100));
     errno = EIO;
     return -1;
@@ -278,7 +281,9 @@ int syncThatFails(int fd)
 }
 
 // A write that fails part-way, or a sync that fails, leaves the old file
-// byte for byte and nothing beside it, and says why, on each way of writing.
+// byte for byte, with its mode, and nothing beside it, and says why, on each
+// way of writing; a set-user-ID file written in place gets its bit back with
+// its old content.
 TEST(WholeFile, AWriteOrSyncThatFailsLeavesTheOldFileAndSaysWhy)
 {
     if (geteuid() != 0)
@@ -290,11 +295,13 @@ TEST(WholeFile, AWriteOrSyncThatFailsLeavesTheOldFileAndSaysWhy)
         bool inPlace; // by the user nobody, who cannot replace the file
         mode_t folderMode; // the folder's owner is the superuser
         uid_t fileOwner;
+        mode_t fileMode = 0666;
     };
     const Way ways[] = {
         {"replaced", false, 0755, kNobody},
         {"in place, in a folder that takes no new file", true, 0555, kNobody},
         {"in place, another user's file in a shared folder", true, 01777, kDaemon},
+        {"in place, a set-user-ID file in a folder that takes no new file", true, 0555, kNobody, 04755},
     };
     struct Fault {
         const char* label;
@@ -312,7 +319,7 @@ TEST(WholeFile, AWriteOrSyncThatFailsLeavesTheOldFileAndSaysWhy)
             ASSERT_TRUE(QDir().mkpath(folder));
             ASSERT_TRUE(writeFile(file, old));
             ASSERT_EQ(chown(native(file).constData(), w.fileOwner, w.fileOwner), 0);
-            ASSERT_EQ(chmod(native(file).constData(), 0666), 0);
+            ASSERT_EQ(chmod(native(file).constData(), w.fileMode), 0);
             ASSERT_EQ(chmod(native(folder).constData(), w.folderMode), 0);
             struct stat st{};
             ASSERT_EQ(stat(native(file).constData(), &st), 0);
@@ -335,7 +342,55 @@ TEST(WholeFile, AWriteOrSyncThatFailsLeavesTheOldFileAndSaysWhy)
                 << result.said.constData();
             EXPECT_EQ(contentOf(file), old);
             EXPECT_EQ(entriesOf(folder), QStringList{"booklet.pdf"});
+            ASSERT_EQ(stat(native(file).constData(), &st), 0);
+            EXPECT_EQ(QString::number(st.st_mode & 07777, 8), QString::number(w.fileMode, 8));
         }
+    }
+}
+
+// A write in place that fails, and whose old content cannot be put back
+// either (the write or the sync fails again), leaves a file that is neither
+// the old nor the new content: it does not get set-user-ID or set-group-ID
+// back.
+TEST(WholeFile, ContentThatCouldNotBePutBackGetsNoSetUserIDOrSetGroupID)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a file of another user needs the superuser";
+    struct Fault {
+        const char* label;
+        bool write;
+    };
+    const Fault faults[] = {{"a write that stops part-way, and again on the way back", true},
+        {"a sync that fails, and again on the way back", false}};
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.label);
+        QTemporaryDir dir;
+        chmod(native(dir.path()).constData(), 0755);
+        const QString folder = dir.path() + "/folder";
+        const QString file = folder + "/program";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(writeFile(file, QByteArray(300, 'o')));
+        ASSERT_EQ(chown(native(file).constData(), kNobody, kNobody), 0);
+        ASSERT_EQ(chmod(native(file).constData(), 06755), 0);
+        ASSERT_EQ(chmod(native(folder).constData(), 0555), 0);
+        const auto result = inChild(
+            [&] {
+                faultsLeft = f.write ? 3 : 2;
+                if (f.write)
+                    wholefile::testing::write = writeThatStopsPartWay;
+                else
+                    wholefile::testing::fsync = syncThatFails;
+                return replaceAndSay(file, QByteArray(500, 'n')) + (faultsLeft ? " (the fault was not met)" : "");
+            },
+            true);
+        chmod(native(folder).constData(), 0755);
+        ASSERT_TRUE(result.finished);
+        EXPECT_TRUE(result.said.startsWith("failed: ")
+            && result.said.endsWith("Input/output error (the previous content could not be put back)"))
+            << result.said.constData();
+        struct stat st{};
+        ASSERT_EQ(stat(native(file).constData(), &st), 0);
+        EXPECT_EQ(QString::number(st.st_mode & 07777, 8), "755");
     }
 }
 
