@@ -142,6 +142,13 @@ bool sameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+bool sameFile(int a, int b)
+{
+    struct stat sa{};
+    struct stat sb{};
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sameFile(sa, sb);
+}
+
 enum class Outcome { Taken, Held, Unusable };
 
 using Clock = std::chrono::steady_clock;
@@ -231,6 +238,11 @@ public:
             if (m_fileFd < 0)
                 m_fileFd = wholefile::openRegularFile(*target, O_RDONLY | O_NOFOLLOW, ignored);
             if (m_fileFd < 0)
+                return true;
+            // The file may be the lock file itself (a hard link at the lock
+            // file's name): locked already, and a second lock on it, through
+            // another open file, would wait for the first.
+            if (m_lockFd >= 0 && sameFile(m_fileFd, m_lockFd))
                 return true;
             switch (lockBy(m_fileFd, LOCK_EX, m_deadline, why)) {
             case Outcome::Taken:

@@ -591,9 +591,13 @@ private:
 // make them); another user's in a shared folder (mode 1777) is not, and is
 // left as it is with the file it leads to. A link or a hard link at the lock
 // file's name is never followed or changed: the user's private file it leads
-// to keeps its content and its mode.
+// to keeps its content and its mode; a hard link there to the preference file
+// itself does not make the save wait for its own lock. Nothing is written
+// through another user's link in a shared folder that leads to the
+// configuration folder.
 TEST(PreferenceFile, LinksAtTheFileAndAtItsLock)
 {
+    using namespace std::chrono_literals;
     const bool superuser = geteuid() == 0;
     const uid_t other = superuser ? kNobody : geteuid();
     using F = ConfigFolder;
@@ -659,6 +663,14 @@ TEST(PreferenceFile, LinksAtTheFileAndAtItsLock)
             },
             false, true,
             savedBesideALockLink},
+        // A second name of the preference file itself: the lock on the lock
+        // file is the lock on the file, which the save does not wait for.
+        {"a hard link at the lock file's name to the file itself", 0755,
+            [](const F& f) {
+                return F::writeFile(f.path(), "old")
+                    && ::link(F::native(f.path()).constData(), F::native(f.lock()).constData()) == 0;
+            },
+            false, true, [&](const F& f) { EXPECT_EQ(contentOf(f.path()), replacement); }},
         {"a hard link at the lock file's name", 0755,
             [](const F& f) {
                 return F::writeFile(f.path(), "old")
@@ -696,7 +708,9 @@ TEST(PreferenceFile, LinksAtTheFileAndAtItsLock)
         }
         ASSERT_EQ(chmod(F::native(f.at("config")).constData(), c.folderMode), 0);
         const QStringList before = entriesOf(f.at("config"));
-        const ChildResult result = inChild([&] { return saveAndSay(f.at(c.savedAt), replacement); }, c.asNobody);
+        // No case waits for a lock: a short wait, should one wait all the same.
+        const ChildResult result
+            = inChild([&] { return saveAndSay(f.at(c.savedAt), replacement, 500ms); }, c.asNobody);
         ASSERT_TRUE(result.finished);
         if (c.saved)
             EXPECT_EQ(result.said, "saved");
