@@ -21,27 +21,25 @@ using testsupport::entriesOf;
 using testsupport::inChild;
 using testsupport::kindOf;
 using testsupport::kNobody;
+using testsupport::linkAs;
+using testsupport::native;
+using testsupport::writeFile;
 
 constexpr uid_t kRoot = 0;
 constexpr uid_t kDaemon = 1; // a third user, neither the writer nor the folder's owner
 
-QByteArray native(const QString& path)
-{
-    return QFile::encodeName(path);
-}
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
-}
-
-// A link at `link` to `target`, of the user `owner`, as that user would have
-// made it.
+// A link of the user `owner`, as linkAs() makes it; the test stops without it.
 void makeLink(const QString& target, const QString& link, uid_t owner)
 {
-    ASSERT_EQ(symlink(native(target).constData(), native(link).constData()), 0);
-    ASSERT_EQ(lchown(native(link).constData(), owner, owner), 0);
+    ASSERT_TRUE(linkAs(target, link, owner));
+}
+
+// A file of the user `owner` with `mode`, made with its folder.
+bool makeFile(const QString& file, const QByteArray& content, uid_t owner, mode_t mode)
+{
+    const QByteArray name = native(file);
+    return QDir().mkpath(QFileInfo(file).path()) && writeFile(file, content)
+        && chown(name.constData(), owner, owner) == 0 && chmod(name.constData(), mode) == 0;
 }
 
 // What replace() tells, as a child says it back: "written" or "failed: " and why.
@@ -231,10 +229,7 @@ TEST(WholeFile, NewContentNeverGetsSetUserIDOrSetGroupID)
             chmod(native(dir.path()).constData(), 0755);
             const QString folder = dir.path() + "/folder";
             const QString file = folder + "/program";
-            ASSERT_TRUE(QDir().mkpath(folder));
-            ASSERT_TRUE(writeFile(file, "#!/bin/sh\n"));
-            ASSERT_EQ(chown(native(file).constData(), kNobody, kNobody), 0);
-            ASSERT_EQ(chmod(native(file).constData(), m.before), 0);
+            ASSERT_TRUE(makeFile(file, "#!/bin/sh\n", kNobody, m.before));
             chmod(native(folder).constData(), 0555);
             const auto result
                 = inChild([&] { return replaceAndSay(file, "new content, not a program of anybody's"); }, inPlace);
@@ -280,6 +275,25 @@ int syncThatFails(int fd)
     return -1;
 }
 
+// A fault that a write meets: a write that stops part-way, or else a sync
+// that fails.
+struct Fault {
+    const char* label;
+    bool write;
+};
+
+// What replace() tells with the fault's stand-in in the place of the
+// system's call, met `times` times.
+QByteArray replaceAndSayWith(const Fault& fault, int times, const QString& path, const QByteArray& content)
+{
+    faultsLeft = times;
+    if (fault.write)
+        wholefile::testing::write = writeThatStopsPartWay;
+    else
+        wholefile::testing::fsync = syncThatFails;
+    return replaceAndSay(path, content) + (faultsLeft ? " (the fault was not met)" : "");
+}
+
 // A write that fails part-way, or a sync that fails, leaves the old file
 // byte for byte, with its mode, and nothing beside it, and says why, on each
 // way of writing; a set-user-ID file written in place gets its bit back with
@@ -303,10 +317,6 @@ TEST(WholeFile, AWriteOrSyncThatFailsLeavesTheOldFileAndSaysWhy)
         {"in place, another user's file in a shared folder", true, 01777, kDaemon},
         {"in place, a set-user-ID file in a folder that takes no new file", true, 0555, kNobody, 04755},
     };
-    struct Fault {
-        const char* label;
-        bool write;
-    };
     const Fault faults[] = {{"a write that stops part-way", true}, {"a sync that fails", false}};
     for (const Way& w : ways) {
         SCOPED_TRACE(w.label);
@@ -316,10 +326,7 @@ TEST(WholeFile, AWriteOrSyncThatFailsLeavesTheOldFileAndSaysWhy)
             chmod(native(dir.path()).constData(), 0755);
             const QString folder = dir.path() + "/folder";
             const QString file = folder + "/booklet.pdf";
-            ASSERT_TRUE(QDir().mkpath(folder));
-            ASSERT_TRUE(writeFile(file, old));
-            ASSERT_EQ(chown(native(file).constData(), w.fileOwner, w.fileOwner), 0);
-            ASSERT_EQ(chmod(native(file).constData(), w.fileMode), 0);
+            ASSERT_TRUE(makeFile(file, old, w.fileOwner, w.fileMode));
             ASSERT_EQ(chmod(native(folder).constData(), w.folderMode), 0);
             struct stat st{};
             ASSERT_EQ(stat(native(file).constData(), &st), 0);
@@ -328,12 +335,7 @@ TEST(WholeFile, AWriteOrSyncThatFailsLeavesTheOldFileAndSaysWhy)
                     // In place, the new file that a shared folder takes
                     // first is written whole.
                     faultyFile = w.inPlace ? st.st_ino : 0;
-                    faultsLeft = f.write ? 2 : 1;
-                    if (f.write)
-                        wholefile::testing::write = writeThatStopsPartWay;
-                    else
-                        wholefile::testing::fsync = syncThatFails;
-                    return replaceAndSay(file, replacement) + (faultsLeft ? " (the fault was not met)" : "");
+                    return replaceAndSayWith(f, f.write ? 2 : 1, file, replacement);
                 },
                 w.inPlace);
             chmod(native(folder).constData(), 0755);
@@ -356,10 +358,6 @@ TEST(WholeFile, ContentThatCouldNotBePutBackGetsNoSetUserIDOrSetGroupID)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "a file of another user needs the superuser";
-    struct Fault {
-        const char* label;
-        bool write;
-    };
     const Fault faults[] = {{"a write that stops part-way, and again on the way back", true},
         {"a sync that fails, and again on the way back", false}};
     for (const Fault& f : faults) {
@@ -368,21 +366,10 @@ TEST(WholeFile, ContentThatCouldNotBePutBackGetsNoSetUserIDOrSetGroupID)
         chmod(native(dir.path()).constData(), 0755);
         const QString folder = dir.path() + "/folder";
         const QString file = folder + "/program";
-        ASSERT_TRUE(QDir().mkpath(folder));
-        ASSERT_TRUE(writeFile(file, QByteArray(300, 'o')));
-        ASSERT_EQ(chown(native(file).constData(), kNobody, kNobody), 0);
-        ASSERT_EQ(chmod(native(file).constData(), 06755), 0);
+        ASSERT_TRUE(makeFile(file, QByteArray(300, 'o'), kNobody, 06755));
         ASSERT_EQ(chmod(native(folder).constData(), 0555), 0);
-        const auto result = inChild(
-            [&] {
-                faultsLeft = f.write ? 3 : 2;
-                if (f.write)
-                    wholefile::testing::write = writeThatStopsPartWay;
-                else
-                    wholefile::testing::fsync = syncThatFails;
-                return replaceAndSay(file, QByteArray(500, 'n')) + (faultsLeft ? " (the fault was not met)" : "");
-            },
-            true);
+        const auto result
+            = inChild([&] { return replaceAndSayWith(f, f.write ? 3 : 2, file, QByteArray(500, 'n')); }, true);
         chmod(native(folder).constData(), 0755);
         ASSERT_TRUE(result.finished);
         EXPECT_TRUE(result.said.startsWith("failed: ")
