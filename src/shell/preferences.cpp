@@ -142,6 +142,13 @@ bool sameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+bool sameFile(int a, int b)
+{
+    struct stat sa{};
+    struct stat sb{};
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sameFile(sa, sb);
+}
+
 enum class Outcome { Taken, Held, Unusable };
 
 using Clock = std::chrono::steady_clock;
@@ -187,7 +194,6 @@ public:
     explicit SaveLock(const QString& path)
         : m_path(path)
         , m_lockPath(path + QStringLiteral(".lock"))
-        , m_lockName(QFile::encodeName(m_lockPath))
     {
     }
     ~SaveLock()
@@ -209,13 +215,20 @@ public:
     {
         m_wait = wait;
         m_deadline = Clock::now() + wait;
-        const Outcome lockFile = takeLockFile(why);
+        // The lock file stands in the folder that the file's name leads to,
+        // reached as the writer reaches it; none is made or used where the
+        // way there is a link that may not be followed (the writer refuses
+        // the file then).
+        QString ignored;
+        const std::optional<QString> folder = wholefile::finalName(QFileInfo(m_path).path(), ignored);
+        if (folder)
+            m_lockName = QFile::encodeName(*folder + QLatin1Char('/') + QFileInfo(m_lockPath).fileName());
+        const Outcome lockFile = folder ? takeLockFile(why) : Outcome::Unusable;
         if (lockFile == Outcome::Held)
             return false;
         // The file that the save will write (a link followed as the writer
         // follows it); with none, there is nothing to lock, and a link that
         // may not be followed is the writer's to report.
-        QString ignored;
         const std::optional<QString> target = wholefile::finalName(m_path, ignored);
         if (!target)
             return true;
@@ -225,6 +238,11 @@ public:
             if (m_fileFd < 0)
                 m_fileFd = wholefile::openRegularFile(*target, O_RDONLY | O_NOFOLLOW, ignored);
             if (m_fileFd < 0)
+                return true;
+            // The file may be the lock file itself (a hard link at the lock
+            // file's name): locked already, and a second lock on it, through
+            // another open file, would wait for the first.
+            if (m_lockFd >= 0 && sameFile(m_fileFd, m_lockFd))
                 return true;
             switch (lockBy(m_fileFd, LOCK_EX, m_deadline, why)) {
             case Outcome::Taken:

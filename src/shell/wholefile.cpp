@@ -135,13 +135,14 @@ bool replaceInPlace(const QByteArray& name, const QByteArray& content, QString& 
         return false;
     // The new content does not run with the rights of the old: set-user-ID
     // and set-group-ID go before a byte changes (as the system drops them on
-    // a write by another user), and come back only with the old content.
+    // a write by another user), and come back only with the old content,
+    // whole.
     const mode_t mode = st.st_mode & 07777;
-    bool written = false;
+    bool oldContentWhole = true;
     if (mode & kSetIds)
         ::fchmod(fd, mode & ~kSetIds);
     const auto modeBack = qScopeGuard([&] {
-        if (!written && (mode & kSetIds))
+        if (oldContentWhole && (mode & kSetIds))
             ::fchmod(fd, mode);
     });
     QString ignored;
@@ -152,21 +153,22 @@ bool replaceInPlace(const QByteArray& name, const QByteArray& content, QString& 
             room = false;
         }
         if (!room) {
-            setSize(fd, previous->size(), ignored);
+            oldContentWhole = setSize(fd, previous->size(), ignored);
             return false;
         }
     }
     qsizetype reachedBytes = 0;
-    written = ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, content, why, &reachedBytes)
+    oldContentWhole = false;
+    const bool written = ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, content, why, &reachedBytes)
         && setSize(fd, content.size(), why) && sync(fd, why);
     if (written)
         return true;
     if (why.isEmpty())
         why = systemError();
     const QByteArray reached = previous->left(reachedBytes);
-    const bool restored = ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, reached, ignored)
+    oldContentWhole = ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, reached, ignored)
         && setSize(fd, previous->size(), ignored) && sync(fd, ignored);
-    if (!restored)
+    if (!oldContentWhole)
         why += QStringLiteral(" (the previous content could not be put back)");
     return false;
 }
@@ -205,24 +207,33 @@ std::optional<QString> finalName(const QString& path, QString& why)
 {
     QByteArray name = nativePath(path);
     for (int links = 0; links < 40; ++links) {
+        // The first link on the way: a folder that leads to the file, or the
+        // file's own name. Past a name that is not there, nothing is.
+        QByteArray link;
         struct stat st{};
-        if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return QFile::decodeName(name);
-        if (!mayFollow(name, st.st_uid, why))
+        for (qsizetype end = name.indexOf('/', 1); link.isEmpty(); end = name.indexOf('/', end + 1)) {
+            const QByteArray prefix = end < 0 ? name : name.left(end);
+            if (::lstat(prefix.constData(), &st) != 0 || (!S_ISLNK(st.st_mode) && end < 0))
+                return QFile::decodeName(name);
+            if (S_ISLNK(st.st_mode))
+                link = prefix;
+        }
+        if (!mayFollow(link, st.st_uid, why))
             return std::nullopt;
         QByteArray target(4096, Qt::Uninitialized);
-        const ssize_t n = ::readlink(name.constData(), target.data(), size_t(target.size()));
+        const ssize_t n = ::readlink(link.constData(), target.data(), size_t(target.size()));
         if (n < 0 || n >= target.size()) {
             why = n < 0 ? systemError() : QStringLiteral("its link is too long");
             return std::nullopt;
         }
         target.truncate(n);
         if (!target.startsWith('/')) {
-            const qsizetype slash = name.lastIndexOf('/');
+            const qsizetype slash = link.lastIndexOf('/');
             if (slash >= 0)
-                target.prepend(name.left(slash + 1));
+                target.prepend(link.left(slash + 1));
         }
-        name = target;
+        // What follows the link is taken from where it leads.
+        name = target + name.mid(link.size());
     }
     why = systemError(ELOOP);
     return std::nullopt;

@@ -21,14 +21,16 @@ bool isRegularFile(const QString& path, QString& why);
 // pipe that may stand there. A descriptor, or -1 with `why` saying why.
 int openRegularFile(const QString& path, int access, QString& why);
 
-// The name that the links starting at `path` lead to, whether anything
-// stands there or not; `path` itself when it is no link. A relative link is
-// taken from its own folder. In a folder that every user may write to and
-// whose sticky bit is set (a shared one, as /tmp) a link is followed only
-// when it is the user's own or the folder owner's, as the system does with
-// fs.protected_symlinks, at every link of a chain: nothing is written through
-// a link that another user put there. Nothing, with `why` saying why, for
-// such a link and for a chain of links that does not end.
+// The name that the links on the way to `path` lead to, whether anything
+// stands there or not; `path` itself when there is no link on the way. A
+// link may stand for a folder of the path or for its last name, and a
+// relative link is taken from its own folder. In a folder that every user
+// may write to and whose sticky bit is set (a shared one, as /tmp) a link is
+// followed only when it is the user's own or the folder owner's, as the
+// system does with fs.protected_symlinks, wherever it stands in the path and
+// in the names that links lead to: nothing is written through a link that
+// another user put there. Nothing, with `why` saying why, for such a link
+// and for links that lead on without end.
 std::optional<QString> finalName(const QString& path, QString& why);
 
 // The whole content of the open file `fd`, read from its start, or nothing

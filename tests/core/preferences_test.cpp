@@ -251,6 +251,9 @@ using testsupport::finish;
 using testsupport::inChild;
 using testsupport::kindOf;
 using testsupport::kNobody;
+using testsupport::linkAs;
+using testsupport::native;
+using testsupport::writeFile;
 using testsupport::startChild;
 using testsupport::underFileSizeLimit;
 
@@ -564,18 +567,6 @@ public:
     QString at(const QString& name) const { return m_dir.path() + "/" + name; }
     QString path() const { return at("config/PlexivaPref"); }
     QString lock() const { return path() + ".lock"; }
-    static QByteArray native(const QString& path) { return QFile::encodeName(path); }
-    static bool writeFile(const QString& path, const QByteArray& content)
-    {
-        QFile f(path);
-        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
-    }
-    // A link at `link` to `target` of the user `owner`, as that user would make it.
-    static bool link(const QString& target, const QString& link, uid_t owner)
-    {
-        return symlink(native(target).constData(), native(link).constData()) == 0
-            && (geteuid() == owner || lchown(native(link).constData(), owner, owner) == 0);
-    }
     static mode_t modeOf(const QString& path)
     {
         struct stat st{};
@@ -591,9 +582,13 @@ private:
 // make them); another user's in a shared folder (mode 1777) is not, and is
 // left as it is with the file it leads to. A link or a hard link at the lock
 // file's name is never followed or changed: the user's private file it leads
-// to keeps its content and its mode.
+// to keeps its content and its mode; a hard link there to the preference file
+// itself does not make the save wait for its own lock. Nothing is written
+// through another user's link in a shared folder that leads to the
+// configuration folder.
 TEST(PreferenceFile, LinksAtTheFileAndAtItsLock)
 {
+    using namespace std::chrono_literals;
     const bool superuser = geteuid() == 0;
     const uid_t other = superuser ? kNobody : geteuid();
     using F = ConfigFolder;
@@ -605,6 +600,7 @@ TEST(PreferenceFile, LinksAtTheFileAndAtItsLock)
         bool asNobody;
         bool saved;
         std::function<void(const F&)> check;
+        const char* savedAt = "config/PlexivaPref";
     };
     const auto privateFileAsItWas = [](const F& f) {
         EXPECT_EQ(contentOf(f.at("private/secret")), "private");
@@ -618,8 +614,8 @@ TEST(PreferenceFile, LinksAtTheFileAndAtItsLock)
     const Case cases[] = {
         {"a relative link, as a dotfile manager makes it", 0755,
             [](const F& f) {
-                return F::writeFile(f.at("dotfiles/PlexivaPref"), "old")
-                    && F::link("../dotfiles/PlexivaPref", f.path(), geteuid());
+                return writeFile(f.at("dotfiles/PlexivaPref"), "old")
+                    && linkAs("../dotfiles/PlexivaPref", f.path(), geteuid());
             },
             false, true,
             [&](const F& f) {
@@ -627,28 +623,49 @@ TEST(PreferenceFile, LinksAtTheFileAndAtItsLock)
                 EXPECT_EQ(kindOf(f.path()), "link to " + f.at("dotfiles/PlexivaPref"));
             }},
         {"the user's own link in a shared folder", 01777,
-            [](const F& f) { return F::link(f.at("private/secret"), f.path(), geteuid()); }, false, true,
+            [](const F& f) { return linkAs(f.at("private/secret"), f.path(), geteuid()); }, false, true,
             [&](const F& f) { EXPECT_EQ(contentOf(f.at("private/secret")), replacement); }},
         {"another user's link in a shared folder", 01777,
-            [&](const F& f) { return superuser && F::link(f.at("private/secret"), f.path(), other); }, false, false,
+            [&](const F& f) { return superuser && linkAs(f.at("private/secret"), f.path(), other); }, false, false,
             [&](const F& f) {
                 privateFileAsItWas(f);
                 EXPECT_EQ(kindOf(f.path()), "link to " + f.at("private/secret"));
             }},
+        // Nothing is made or removed where the link leads: neither the file
+        // nor a lock file beside it.
+        {"another user's link as the folder on the way, in a shared folder", 01777,
+            [&](const F& f) {
+                return superuser && writeFile(f.at("private/PlexivaPref.lock"), "")
+                    && linkAs(f.at("private"), f.at("config/evil"), other);
+            },
+            false, false,
+            [&](const F& f) {
+                privateFileAsItWas(f);
+                EXPECT_EQ(entriesOf(f.at("private")), (QStringList{"PlexivaPref.lock", "secret"}));
+            },
+            "config/evil/PlexivaPref"},
         {"a link at the lock file's name", 0755,
-            [](const F& f) { return F::writeFile(f.path(), "old") && F::link(f.at("private/secret"), f.lock(), geteuid()); },
+            [](const F& f) { return writeFile(f.path(), "old") && linkAs(f.at("private/secret"), f.lock(), geteuid()); },
             false, true,
             savedBesideALockLink},
         {"another user's link at the lock file's name in a shared folder", 01777,
             [&](const F& f) {
-                return superuser && F::writeFile(f.path(), "old") && F::link(f.at("private/secret"), f.lock(), other);
+                return superuser && writeFile(f.path(), "old") && linkAs(f.at("private/secret"), f.lock(), other);
             },
             false, true,
             savedBesideALockLink},
+        // A second name of the preference file itself: the lock on the lock
+        // file is the lock on the file, which the save does not wait for.
+        {"a hard link at the lock file's name to the file itself", 0755,
+            [](const F& f) {
+                return writeFile(f.path(), "old")
+                    && ::link(native(f.path()).constData(), native(f.lock()).constData()) == 0;
+            },
+            false, true, [&](const F& f) { EXPECT_EQ(contentOf(f.path()), replacement); }},
         {"a hard link at the lock file's name", 0755,
             [](const F& f) {
-                return F::writeFile(f.path(), "old")
-                    && ::link(F::native(f.at("private/secret")).constData(), F::native(f.lock()).constData()) == 0;
+                return writeFile(f.path(), "old")
+                    && ::link(native(f.at("private/secret")).constData(), native(f.lock()).constData()) == 0;
             },
             false, true,
             [&](const F& f) {
@@ -660,9 +677,9 @@ TEST(PreferenceFile, LinksAtTheFileAndAtItsLock)
         {"a lock file of the user's own, in a folder that takes no new file", 0555,
             [&](const F& f) {
                 const auto owned = [&](const QString& p, mode_t mode) {
-                    return F::writeFile(p, "")
-                        && (!superuser || chown(F::native(p).constData(), kNobody, kNobody) == 0)
-                        && chmod(F::native(p).constData(), mode) == 0;
+                    return writeFile(p, "")
+                        && (!superuser || chown(native(p).constData(), kNobody, kNobody) == 0)
+                        && chmod(native(p).constData(), mode) == 0;
                 };
                 return superuser && owned(f.path(), 0644) && owned(f.lock(), 0600);
             },
@@ -680,15 +697,17 @@ TEST(PreferenceFile, LinksAtTheFileAndAtItsLock)
             std::printf("  (%s cannot be made here)\n", c.label);
             continue;
         }
-        ASSERT_EQ(chmod(F::native(f.at("config")).constData(), c.folderMode), 0);
+        ASSERT_EQ(chmod(native(f.at("config")).constData(), c.folderMode), 0);
         const QStringList before = entriesOf(f.at("config"));
-        const ChildResult result = inChild([&] { return saveAndSay(f.path(), replacement); }, c.asNobody);
+        // No case waits for a lock: a short wait, should one wait all the same.
+        const ChildResult result
+            = inChild([&] { return saveAndSay(f.at(c.savedAt), replacement, 500ms); }, c.asNobody);
         ASSERT_TRUE(result.finished);
         if (c.saved)
             EXPECT_EQ(result.said, "saved");
         else
             EXPECT_EQ(result.said, "failed: it is a link that another user made in the shared folder "
-                    + F::native(f.at("config")) + ", and such a link is not followed; it was left as it is");
+                    + native(f.at("config")) + ", and such a link is not followed; it was left as it is");
         c.check(f);
         // Nothing made is left beside the file.
         for (const QString& name : entriesOf(f.at("config")))
@@ -708,7 +727,6 @@ TEST(PreferenceFile, ALockThatAnotherUsersRunningInstanceHoldsIsWaitedFor)
     using namespace std::chrono_literals;
     if (geteuid() != 0)
         GTEST_SKIP() << "another user's instance needs the superuser";
-    using F = ConfigFolder;
     const QByteArray content = realisticFile(10);
     struct Case {
         const char* label;
@@ -727,11 +745,11 @@ TEST(PreferenceFile, ALockThatAnotherUsersRunningInstanceHoldsIsWaitedFor)
         const QString locked = c.lockFile ? f.lock() : f.path();
         // A file of the superuser's, as its instance leaves it, locked.
         const auto hold = [&] {
-            const QByteArray name = F::native(locked);
+            const QByteArray name = native(locked);
             const QString made = f.at("config/made");
-            if (!F::writeFile(made, c.lockFile ? QByteArray() : content)
-                || chmod(F::native(made).constData(), c.lockFile ? 0644 : 0666) != 0
-                || ::rename(F::native(made).constData(), name.constData()) != 0)
+            if (!writeFile(made, c.lockFile ? QByteArray() : content)
+                || chmod(native(made).constData(), c.lockFile ? 0644 : 0666) != 0
+                || ::rename(native(made).constData(), name.constData()) != 0)
                 return -1;
             const int fd = ::open(name.constData(), O_RDONLY);
             return fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 ? fd : -1;
@@ -741,8 +759,8 @@ TEST(PreferenceFile, ALockThatAnotherUsersRunningInstanceHoldsIsWaitedFor)
         int held = hold();
         ASSERT_GE(held, 0);
         if (c.lockFile)
-            ASSERT_TRUE(F::writeFile(f.path(), content) && chmod(F::native(f.path()).constData(), 0666) == 0);
-        ASSERT_EQ(chmod(F::native(f.at("config")).constData(), 0777), 0);
+            ASSERT_TRUE(writeFile(f.path(), content) && chmod(native(f.path()).constData(), 0666) == 0);
+        ASSERT_EQ(chmod(native(f.at("config")).constData(), 0777), 0);
         const std::chrono::milliseconds wait = c.replacedWhileWaiting ? 2000ms : 300ms;
         const Child child = startChild(
             [&, inherited = held] {
@@ -761,13 +779,13 @@ TEST(PreferenceFile, ALockThatAnotherUsersRunningInstanceHoldsIsWaitedFor)
         }
         const ChildResult result = finish(child);
         ASSERT_TRUE(result.finished);
-        const QByteArray holder = c.lockFile ? "its lock file " + F::native(f.lock()) : QByteArray("the file");
+        const QByteArray holder = c.lockFile ? "its lock file " + native(f.lock()) : QByteArray("the file");
         EXPECT_EQ(result.said, "failed: another running instance of the program kept " + holder + " locked for "
                 + QByteArray::number(qint64(wait.count())) + " ms");
         EXPECT_EQ(contentOf(f.path()), content);
         struct stat now{};
         struct stat stillHeld{};
-        ASSERT_EQ(stat(F::native(locked).constData(), &now), 0);
+        ASSERT_EQ(stat(native(locked).constData(), &now), 0);
         ASSERT_EQ(fstat(held, &stillHeld), 0);
         EXPECT_EQ(now.st_ino, stillHeld.st_ino);
         close(held);
@@ -800,7 +818,6 @@ TEST(PreferenceFile, AStartWaitsForASaveThatWritesTheFileInPlace)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "writing in place needs a file of another user";
-    using F = ConfigFolder;
     struct Way {
         const char* label;
         mode_t folderMode;
@@ -812,12 +829,12 @@ TEST(PreferenceFile, AStartWaitsForASaveThatWritesTheFileInPlace)
     for (const Way& w : ways) {
         SCOPED_TRACE(w.label);
         const ConfigFolder f;
-        ASSERT_TRUE(F::writeFile(f.path(), old));
-        ASSERT_EQ(chown(F::native(f.path()).constData(), w.fileOwner, w.fileOwner), 0);
-        ASSERT_EQ(chmod(F::native(f.path()).constData(), 0666), 0);
-        ASSERT_EQ(chmod(F::native(f.at("config")).constData(), w.folderMode), 0);
+        ASSERT_TRUE(writeFile(f.path(), old));
+        ASSERT_EQ(chown(native(f.path()).constData(), w.fileOwner, w.fileOwner), 0);
+        ASSERT_EQ(chmod(native(f.path()).constData(), 0666), 0);
+        ASSERT_EQ(chmod(native(f.at("config")).constData(), w.folderMode), 0);
         struct stat st{};
-        ASSERT_EQ(stat(F::native(f.path()).constData(), &st), 0);
+        ASSERT_EQ(stat(native(f.path()).constData(), &st), 0);
         int paused[2];
         ASSERT_EQ(pipe(paused), 0);
         const Child child = startChild(
@@ -851,7 +868,7 @@ TEST(PreferenceFile, AStartReadsTheFileThatTheSaveLeaves)
     using namespace std::chrono_literals;
     const ConfigFolder f;
     const QString path = f.path();
-    ASSERT_TRUE(ConfigFolder::writeFile(path, "old"));
+    ASSERT_TRUE(writeFile(path, "old"));
     int held = ::open(QFile::encodeName(path).constData(), O_RDONLY);
     ASSERT_GE(held, 0);
     ASSERT_EQ(flock(held, LOCK_EX), 0);
@@ -869,7 +886,7 @@ TEST(PreferenceFile, AStartReadsTheFileThatTheSaveLeaves)
         },
         false);
     std::this_thread::sleep_for(500ms);
-    ASSERT_TRUE(ConfigFolder::writeFile(f.at("config/new"), "new"));
+    ASSERT_TRUE(writeFile(f.at("config/new"), "new"));
     ASSERT_EQ(::rename(QFile::encodeName(f.at("config/new")).constData(), QFile::encodeName(path).constData()), 0);
     close(held);
     const ChildResult result = finish(child);

@@ -21,27 +21,25 @@ using testsupport::entriesOf;
 using testsupport::inChild;
 using testsupport::kindOf;
 using testsupport::kNobody;
+using testsupport::linkAs;
+using testsupport::native;
+using testsupport::writeFile;
 
 constexpr uid_t kRoot = 0;
 constexpr uid_t kDaemon = 1; // a third user, neither the writer nor the folder's owner
 
-QByteArray native(const QString& path)
-{
-    return QFile::encodeName(path);
-}
-
-bool writeFile(const QString& path, const QByteArray& content)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
-}
-
-// A link at `link` to `target`, of the user `owner`, as that user would have
-// made it.
+// A link of the user `owner`, as linkAs() makes it; the test stops without it.
 void makeLink(const QString& target, const QString& link, uid_t owner)
 {
-    ASSERT_EQ(symlink(native(target).constData(), native(link).constData()), 0);
-    ASSERT_EQ(lchown(native(link).constData(), owner, owner), 0);
+    ASSERT_TRUE(linkAs(target, link, owner));
+}
+
+// A file of the user `owner` with `mode`, made with its folder.
+bool makeFile(const QString& file, const QByteArray& content, uid_t owner, mode_t mode)
+{
+    const QByteArray name = native(file);
+    return QDir().mkpath(QFileInfo(file).path()) && writeFile(file, content)
+        && chown(name.constData(), owner, owner) == 0 && chmod(name.constData(), mode) == 0;
 }
 
 // What replace() tells, as a child says it back: "written" or "failed: " and why.
@@ -79,7 +77,8 @@ protected:
     {
         return m_dir.path() + "/shared" + (name.isEmpty() ? QString() : "/" + name);
     }
-    QString secret() const { return m_dir.path() + "/private/secret"; }
+    QString privateFolder() const { return m_dir.path() + "/private"; }
+    QString secret() const { return privateFolder() + "/secret"; }
     void share(uid_t owner, mode_t mode) const
     {
         ASSERT_EQ(chown(native(shared()).constData(), owner, owner), 0);
@@ -98,7 +97,8 @@ protected:
 };
 
 // A link that another user put in a shared folder is not written through,
-// at any link of a chain; the user's own and the folder owner's are, and
+// at any link of a chain nor as a folder on the way to the file, nor behind
+// a link of the user's own; the user's own and the folder owner's are, and
 // so are links in a folder that is not sticky.
 TEST_F(SharedFolder, ALinkIsFollowedOnlyWhenTheUserOrTheFolderOwnerMadeIt)
 {
@@ -106,8 +106,9 @@ TEST_F(SharedFolder, ALinkIsFollowedOnlyWhenTheUserOrTheFolderOwnerMadeIt)
         const char* label;
         uid_t folderOwner;
         mode_t folderMode;
-        std::function<void()> links; // to the private file, from shared/out
+        std::function<void()> links; // to the private file, or to its folder, from the shared folder
         bool followed;
+        const char* written = "out"; // the name written, in the shared folder
     };
     const Case cases[] = {
         {"another user's link", kRoot, 01777, [&] { makeLink(secret(), shared("out"), kNobody); }, false},
@@ -123,15 +124,41 @@ TEST_F(SharedFolder, ALinkIsFollowedOnlyWhenTheUserOrTheFolderOwnerMadeIt)
                 makeLink(secret(), shared("hop"), kNobody);
             },
             false},
+        {"another user's link as a folder on the way", kRoot, 01777,
+            [&] { makeLink(privateFolder(), shared("evil"), kNobody); }, false, "evil/secret"},
+        {"the user's own link as a folder on the way", kRoot, 01777,
+            [&] { makeLink(privateFolder(), shared("mine"), kRoot); }, true, "mine/secret"},
+        {"the user's own relative link as a folder on the way", kRoot, 01777,
+            [&] { makeLink("../private", shared("mine"), kRoot); }, true, "mine/secret"},
+        {"another user's link as a folder on the way, in a folder that is not sticky", kRoot, 0777,
+            [&] { makeLink(privateFolder(), shared("evil"), kNobody); }, true, "evil/secret"},
+        {"another user's link as a folder where the user's own link leads", kRoot, 01777,
+            [&] {
+                makeLink("evil/secret", shared("out"), kRoot);
+                makeLink(privateFolder(), shared("evil"), kNobody);
+            },
+            false},
+        {"another user's link where the user's own link as a folder leads", kRoot, 01777,
+            [&] {
+                makeLink(shared("evil"), shared("mine"), kRoot);
+                makeLink(privateFolder(), shared("evil"), kNobody);
+            },
+            false, "mine/secret"},
+    };
+    // Each name in the shared folder with what stands there.
+    const auto sharedFolderNow = [&] {
+        QStringList now;
+        for (const QString& name : entriesOf(shared()))
+            now << name + ": " + kindOf(shared(name));
+        return now;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         clear();
         share(c.folderOwner, c.folderMode);
         c.links();
-        const QStringList before = entriesOf(shared());
-        const QString linkBefore = kindOf(shared("out"));
-        const QByteArray said = replaceAndSay(shared("out"), "new");
+        const QStringList before = sharedFolderNow();
+        const QByteArray said = replaceAndSay(shared(c.written), "new");
         if (c.followed) {
             EXPECT_EQ(said, "written");
             EXPECT_EQ(contentOf(secret()), "new");
@@ -140,8 +167,8 @@ TEST_F(SharedFolder, ALinkIsFollowedOnlyWhenTheUserOrTheFolderOwnerMadeIt)
                     + ", and such a link is not followed; it was left as it is");
             EXPECT_EQ(contentOf(secret()), "private");
         }
-        EXPECT_EQ(kindOf(shared("out")), linkBefore);
-        EXPECT_EQ(entriesOf(shared()), before);
+        EXPECT_EQ(sharedFolderNow(), before);
+        EXPECT_EQ(entriesOf(privateFolder()), QStringList{"secret"});
     }
 }
 
@@ -202,10 +229,7 @@ TEST(WholeFile, NewContentNeverGetsSetUserIDOrSetGroupID)
             chmod(native(dir.path()).constData(), 0755);
             const QString folder = dir.path() + "/folder";
             const QString file = folder + "/program";
-            ASSERT_TRUE(QDir().mkpath(folder));
-            ASSERT_TRUE(writeFile(file, "#!/bin/sh\n"));
-            ASSERT_EQ(chown(native(file).constData(), kNobody, kNobody), 0);
-            ASSERT_EQ(chmod(native(file).constData(), m.before), 0);
+            ASSERT_TRUE(makeFile(file, "#!/bin/sh\n", kNobody, m.before));
             chmod(native(folder).constData(), 0555);
             const auto result
                 = inChild([&] { return replaceAndSay(file, "new content, not a program of anybody's"); }, inPlace);
@@ -221,10 +245,12 @@ TEST(WholeFile, NewContentNeverGetsSetUserIDOrSetGroupID)
 }
 
 // The seams' stand-ins, in a child process: a write that stops part-way
-// (100 bytes, then an error) and a sync that fails, once each, on the file
-// with the inode `faultyFile`, or on any file when that is 0.
+// (100 bytes, then an error) and a sync that fails, `faultsLeft` times in
+// all, on the file with the inode `faultyFile`, or on any file when that is
+// 0.
 ino_t faultyFile = 0;
 int faultsLeft = 0;
+int faultsMet = 0;
 bool faultHere(int fd)
 {
     struct stat st{};
@@ -234,7 +260,8 @@ ssize_t writeThatStopsPartWay(int fd, const void* buffer, size_t size)
 {
     if (!faultHere(fd))
         return ::write(fd, buffer, size);
-    if (faultsLeft-- == 2)
+    --faultsLeft;
+    if (faultsMet++ == 0)
         return ::write(fd, buffer, std::min<size_t>(size, 100));
     errno = EIO;
     return -1;
@@ -248,8 +275,29 @@ int syncThatFails(int fd)
     return -1;
 }
 
+// A fault that a write meets: a write that stops part-way, or else a sync
+// that fails.
+struct Fault {
+    const char* label;
+    bool write;
+};
+
+// What replace() tells with the fault's stand-in in the place of the
+// system's call, met `times` times.
+QByteArray replaceAndSayWith(const Fault& fault, int times, const QString& path, const QByteArray& content)
+{
+    faultsLeft = times;
+    if (fault.write)
+        wholefile::testing::write = writeThatStopsPartWay;
+    else
+        wholefile::testing::fsync = syncThatFails;
+    return replaceAndSay(path, content) + (faultsLeft ? " (the fault was not met)" : "");
+}
+
 // A write that fails part-way, or a sync that fails, leaves the old file
-// byte for byte and nothing beside it, and says why, on each way of writing.
+// byte for byte, with its mode, and nothing beside it, and says why, on each
+// way of writing; a set-user-ID file written in place gets its bit back with
+// its old content.
 TEST(WholeFile, AWriteOrSyncThatFailsLeavesTheOldFileAndSaysWhy)
 {
     if (geteuid() != 0)
@@ -261,15 +309,13 @@ TEST(WholeFile, AWriteOrSyncThatFailsLeavesTheOldFileAndSaysWhy)
         bool inPlace; // by the user nobody, who cannot replace the file
         mode_t folderMode; // the folder's owner is the superuser
         uid_t fileOwner;
+        mode_t fileMode = 0666;
     };
     const Way ways[] = {
         {"replaced", false, 0755, kNobody},
         {"in place, in a folder that takes no new file", true, 0555, kNobody},
         {"in place, another user's file in a shared folder", true, 01777, kDaemon},
-    };
-    struct Fault {
-        const char* label;
-        bool write;
+        {"in place, a set-user-ID file in a folder that takes no new file", true, 0555, kNobody, 04755},
     };
     const Fault faults[] = {{"a write that stops part-way", true}, {"a sync that fails", false}};
     for (const Way& w : ways) {
@@ -280,10 +326,7 @@ TEST(WholeFile, AWriteOrSyncThatFailsLeavesTheOldFileAndSaysWhy)
             chmod(native(dir.path()).constData(), 0755);
             const QString folder = dir.path() + "/folder";
             const QString file = folder + "/booklet.pdf";
-            ASSERT_TRUE(QDir().mkpath(folder));
-            ASSERT_TRUE(writeFile(file, old));
-            ASSERT_EQ(chown(native(file).constData(), w.fileOwner, w.fileOwner), 0);
-            ASSERT_EQ(chmod(native(file).constData(), 0666), 0);
+            ASSERT_TRUE(makeFile(file, old, w.fileOwner, w.fileMode));
             ASSERT_EQ(chmod(native(folder).constData(), w.folderMode), 0);
             struct stat st{};
             ASSERT_EQ(stat(native(file).constData(), &st), 0);
@@ -292,12 +335,7 @@ TEST(WholeFile, AWriteOrSyncThatFailsLeavesTheOldFileAndSaysWhy)
                     // In place, the new file that a shared folder takes
                     // first is written whole.
                     faultyFile = w.inPlace ? st.st_ino : 0;
-                    faultsLeft = f.write ? 2 : 1;
-                    if (f.write)
-                        wholefile::testing::write = writeThatStopsPartWay;
-                    else
-                        wholefile::testing::fsync = syncThatFails;
-                    return replaceAndSay(file, replacement) + (faultsLeft ? " (the fault was not met)" : "");
+                    return replaceAndSayWith(f, f.write ? 2 : 1, file, replacement);
                 },
                 w.inPlace);
             chmod(native(folder).constData(), 0755);
@@ -306,7 +344,40 @@ TEST(WholeFile, AWriteOrSyncThatFailsLeavesTheOldFileAndSaysWhy)
                 << result.said.constData();
             EXPECT_EQ(contentOf(file), old);
             EXPECT_EQ(entriesOf(folder), QStringList{"booklet.pdf"});
+            ASSERT_EQ(stat(native(file).constData(), &st), 0);
+            EXPECT_EQ(QString::number(st.st_mode & 07777, 8), QString::number(w.fileMode, 8));
         }
+    }
+}
+
+// A write in place that fails, and whose old content cannot be put back
+// either (the write or the sync fails again), leaves a file that is neither
+// the old nor the new content: it does not get set-user-ID or set-group-ID
+// back.
+TEST(WholeFile, ContentThatCouldNotBePutBackGetsNoSetUserIDOrSetGroupID)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a file of another user needs the superuser";
+    const Fault faults[] = {{"a write that stops part-way, and again on the way back", true},
+        {"a sync that fails, and again on the way back", false}};
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.label);
+        QTemporaryDir dir;
+        chmod(native(dir.path()).constData(), 0755);
+        const QString folder = dir.path() + "/folder";
+        const QString file = folder + "/program";
+        ASSERT_TRUE(makeFile(file, QByteArray(300, 'o'), kNobody, 06755));
+        ASSERT_EQ(chmod(native(folder).constData(), 0555), 0);
+        const auto result
+            = inChild([&] { return replaceAndSayWith(f, f.write ? 3 : 2, file, QByteArray(500, 'n')); }, true);
+        chmod(native(folder).constData(), 0755);
+        ASSERT_TRUE(result.finished);
+        EXPECT_TRUE(result.said.startsWith("failed: ")
+            && result.said.endsWith("Input/output error (the previous content could not be put back)"))
+            << result.said.constData();
+        struct stat st{};
+        ASSERT_EQ(stat(native(file).constData(), &st), 0);
+        EXPECT_EQ(QString::number(st.st_mode & 07777, 8), "755");
     }
 }
 

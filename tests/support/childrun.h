@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nobody.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -14,7 +16,7 @@
 // standard output what the parent is to check.
 namespace childrun {
 
-constexpr uid_t kNobody = 65534;
+using testsupport::kNobody;
 
 struct How {
     bool asNobody = false;                 // as the user nobody, when the test runs as the superuser

@@ -7,9 +7,29 @@
 #include <QString>
 #include <QStringList>
 #include <sys/stat.h>
+#include <unistd.h>
 
-// What stands in a test's folder, looked at without the code under test.
+// What stands in a test's folder, made and looked at without the code under
+// test.
 namespace testsupport {
+
+inline QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+inline bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
+}
+
+// A link at `link` to `target` of the user `owner`, as that user would make it.
+inline bool linkAs(const QString& target, const QString& link, uid_t owner)
+{
+    return ::symlink(native(target).constData(), native(link).constData()) == 0
+        && (::geteuid() == owner || ::lchown(native(link).constData(), owner, owner) == 0);
+}
 
 // A regular file's content, read without the reader under test.
 inline QByteArray contentOf(const QString& path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nobody.h"
+
 #include <QByteArray>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -11,7 +13,6 @@ namespace testsupport {
 // test's own (the superuser passes every permission check, so ordinary
 // users' cases run as the user nobody), or where a fault would hang the test
 // (the child is ended by SIGALRM after 20 s).
-constexpr uid_t kNobody = 65534;
 
 struct Child {
     pid_t pid = -1;
