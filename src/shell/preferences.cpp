@@ -7,14 +7,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStringList>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <system_error>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 
@@ -125,18 +125,6 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// Makes the folder that is to hold the file, and any folder above it.
-bool makeFolder(const QString& folder, QString& why)
-{
-    std::error_code failure;
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), failure);
-    if (!failure)
-        return true;
-    why = QStringLiteral("the folder %1 could not be created: %2")
-              .arg(folder, QString::fromLocal8Bit(failure.message().c_str()));
-    return false;
-}
-
 bool sameFile(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
@@ -169,12 +157,62 @@ Outcome lockBy(int fd, int how, Clock::time_point deadline, QString& why)
     return Outcome::Taken;
 }
 
-// Whether `name` still names the file open as `fd`.
-bool namesStill(const QByteArray& name, int fd)
+// Whether `name` in the folder `folder` (or AT_FDCWD) still names the file
+// open as `fd`; a link there is not followed, unless `follow`.
+bool namesStill(int folder, const QByteArray& name, int fd, bool follow = false)
 {
     struct stat opened{};
     struct stat now{};
-    return ::fstat(fd, &opened) == 0 && ::stat(name.constData(), &now) == 0 && sameFile(opened, now);
+    return ::fstat(fd, &opened) == 0
+        && ::fstatat(folder, name.constData(), &now, follow ? 0 : AT_SYMLINK_NOFOLLOW) == 0 && sameFile(opened, now);
+}
+
+// A wait, for a message: "5 seconds", "0.3 seconds".
+QString waitText(std::chrono::milliseconds wait)
+{
+    const qint64 ms = wait.count();
+    if (ms == 1000)
+        return QStringLiteral("1 second");
+    return QStringLiteral("%1 seconds").arg(QString::number(double(ms) / 1000.0));
+}
+
+// The process that holds a lock on the open file `fd`, as the system tells
+// it in /proc/locks: "cat (process 1234)"; empty where it does not tell.
+QString lockHolder(int fd)
+{
+    struct stat st{};
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (::fstat(fd, &st) != 0 || !locks.open(QIODevice::ReadOnly))
+        return {};
+    // "1: FLOCK  ADVISORY  WRITE 1234 fe:01:5678 0 EOF"; a process that
+    // waits for the lock has "->" after the number.
+    const QByteArray file = QStringLiteral("%1:%2:%3")
+                                 .arg(major(st.st_dev), 2, 16, QLatin1Char('0'))
+                                 .arg(minor(st.st_dev), 2, 16, QLatin1Char('0'))
+                                 .arg(quint64(st.st_ino))
+                                 .toLatin1();
+    for (QByteArray line = locks.readLine(); !line.isEmpty(); line = locks.readLine()) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 6 || fields[1] == "->" || fields[5] != file)
+            continue;
+        const qint64 pid = fields[4].toLongLong();
+        if (pid <= 0)
+            continue;
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+        const QByteArray name = comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
+        return name.isEmpty() ? QStringLiteral("process %1").arg(pid)
+                              : QStringLiteral("%1 (process %2)").arg(QString::fromLocal8Bit(name)).arg(pid);
+    }
+    return {};
+}
+
+// Why a lock on `fd` could not be had: what held it, for how long.
+QString heldFor(int fd, std::chrono::milliseconds wait)
+{
+    const QString holder = lockHolder(fd);
+    return (holder.isEmpty() ? QStringLiteral("stayed locked by another process for %2")
+                             : QStringLiteral("stayed locked by another process, %1, for %2"))
+        .arg(holder, waitText(wait));
 }
 
 // The lock that a save holds from start to end, so that instances saving at
@@ -191,9 +229,12 @@ bool namesStill(const QByteArray& name, int fd)
 // removed), the preference file's lock alone orders the saves.
 class SaveLock {
 public:
-    explicit SaveLock(const QString& path)
-        : m_path(path)
-        , m_lockPath(path + QStringLiteral(".lock"))
+    // The lock file is `lockName` in the folder that the file's place holds:
+    // where the writer writes, whatever happens to the names on the way.
+    SaveLock(const wholefile::Place& place, const QByteArray& lockName)
+        : m_place(place)
+        , m_lockName(lockName)
+        , m_lockPath(place.folderPath() + QLatin1Char('/') + QFile::decodeName(lockName))
     {
     }
     ~SaveLock()
@@ -201,8 +242,8 @@ public:
         if (m_lockFd >= 0) {
             // Removed while still held, and only when it is still ours: an
             // instance waiting for it then sees that it is gone and makes its own.
-            if (namesStill(m_lockName, m_lockFd))
-                ::unlink(m_lockName.constData());
+            if (namesStill(folder(), m_lockName, m_lockFd))
+                ::unlinkat(folder(), m_lockName.constData(), 0);
             ::close(m_lockFd);
         }
         if (m_fileFd >= 0)
@@ -215,28 +256,16 @@ public:
     {
         m_wait = wait;
         m_deadline = Clock::now() + wait;
-        // The lock file stands in the folder that the file's name leads to,
-        // reached as the writer reaches it; none is made or used where the
-        // way there is a link that may not be followed (the writer refuses
-        // the file then).
-        QString ignored;
-        const std::optional<QString> folder = wholefile::finalName(QFileInfo(m_path).path(), ignored);
-        if (folder)
-            m_lockName = QFile::encodeName(*folder + QLatin1Char('/') + QFileInfo(m_lockPath).fileName());
-        const Outcome lockFile = folder ? takeLockFile(why) : Outcome::Unusable;
+        const Outcome lockFile = takeLockFile(why);
         if (lockFile == Outcome::Held)
             return false;
-        // The file that the save will write (a link followed as the writer
-        // follows it); with none, there is nothing to lock, and a link that
-        // may not be followed is the writer's to report.
-        const std::optional<QString> target = wholefile::finalName(m_path, ignored);
-        if (!target)
-            return true;
-        const QByteArray name = QFile::encodeName(*target);
+        // The file that the save will write; with none, there is nothing to
+        // lock.
+        QString ignored;
         for (;;) {
-            m_fileFd = wholefile::openRegularFile(*target, O_RDWR | O_NOFOLLOW, ignored);
+            m_fileFd = wholefile::openRegularFile(folder(), m_place.name(), O_RDWR | O_NOFOLLOW, ignored);
             if (m_fileFd < 0)
-                m_fileFd = wholefile::openRegularFile(*target, O_RDONLY | O_NOFOLLOW, ignored);
+                m_fileFd = wholefile::openRegularFile(folder(), m_place.name(), O_RDONLY | O_NOFOLLOW, ignored);
             if (m_fileFd < 0)
                 return true;
             // The file may be the lock file itself (a hard link at the lock
@@ -247,12 +276,11 @@ public:
             switch (lockBy(m_fileFd, LOCK_EX, m_deadline, why)) {
             case Outcome::Taken:
                 // Another save may have put a new file in its place meanwhile.
-                if (namesStill(name, m_fileFd))
+                if (namesStill(folder(), m_place.name(), m_fileFd))
                     return true;
                 break;
             case Outcome::Held:
-                why = QStringLiteral("another running instance of the program kept the file locked for %1 ms")
-                          .arg(m_wait.count());
+                why = QStringLiteral("the file ") + heldFor(m_fileFd, m_wait);
                 return false;
             case Outcome::Unusable:
                 if (lockFile == Outcome::Taken)
@@ -266,6 +294,8 @@ public:
     }
 
 private:
+    int folder() const { return m_place.folder(); }
+
     // Opens the lock file, made when there is none (`made` tells); a lock
     // file of another user is opened for reading, all that a lock needs. A
     // file that cannot be opened at all holds no lock of a running instance
@@ -274,14 +304,15 @@ private:
     int openLockFile(bool& made) const
     {
         const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        const char* name = m_lockName.constData();
         for (bool removed = false;;) {
             made = true;
-            int fd = ::open(m_lockName.constData(), O_RDWR | O_CREAT | O_EXCL | flags, 0644);
+            int fd = ::openat(folder(), name, O_RDWR | O_CREAT | O_EXCL | flags, 0644);
             if (fd < 0 && errno == EEXIST) {
                 made = false;
-                fd = ::open(m_lockName.constData(), O_RDWR | flags);
+                fd = ::openat(folder(), name, O_RDWR | flags);
                 if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
-                    fd = ::open(m_lockName.constData(), O_RDONLY | flags);
+                    fd = ::openat(folder(), name, O_RDONLY | flags);
                 // Removed since it was there: made anew.
                 if (fd < 0 && errno == ENOENT && Clock::now() < m_deadline)
                     continue;
@@ -289,7 +320,8 @@ private:
             if (fd >= 0 || removed || errno != EACCES)
                 return fd;
             struct stat st{};
-            if (::lstat(m_lockName.constData(), &st) != 0 || !S_ISREG(st.st_mode) || ::unlink(m_lockName.constData()) != 0)
+            if (::fstatat(folder(), name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+                || ::unlinkat(folder(), name, 0) != 0)
                 return -1;
             removed = true;
         }
@@ -315,17 +347,14 @@ private:
             QString ignored;
             const Outcome outcome = lockBy(fd, LOCK_EX, m_deadline, ignored);
             if (outcome != Outcome::Taken) {
-                ::close(fd);
                 if (outcome == Outcome::Held)
-                    why = QStringLiteral("another running instance of the program kept its lock file %1 locked "
-                                         "for %2 ms")
-                              .arg(m_lockPath)
-                              .arg(m_wait.count());
+                    why = QStringLiteral("its lock file %1 ").arg(m_lockPath) + heldFor(fd, m_wait);
+                ::close(fd);
                 return outcome;
             }
             // The instance that held it may have removed it meanwhile: then
             // this lock is on a file nobody else will see, and a new one is made.
-            if (namesStill(m_lockName, fd)) {
+            if (namesStill(folder(), m_lockName, fd)) {
                 m_lockFd = fd;
                 return Outcome::Taken;
             }
@@ -333,24 +362,54 @@ private:
         }
     }
 
-    QString m_path;
-    QString m_lockPath;
+    const wholefile::Place& m_place;
     QByteArray m_lockName;
+    QString m_lockPath;
     std::chrono::milliseconds m_wait{0};
     Clock::time_point m_deadline;
     int m_lockFd = -1;
     int m_fileFd = -1;
 };
 
+// The content of the preference file open as `fd`, unless it is far
+// larger than any that the program writes: such a file is not the
+// program's, and reading it would hold the start up.
+std::optional<QByteArray> readUpTo(int fd, QString& why)
+{
+    const auto tooLarge = [&why](qint64 size) {
+        const QLocale c = QLocale::c();
+        why = QStringLiteral("it is %1, and a preference file of the program is never larger than %2")
+                  .arg(c.formattedDataSize(size, 1, QLocale::DataSizeIecFormat),
+                      c.formattedDataSize(kLargestFile, 0, QLocale::DataSizeIecFormat));
+        return std::nullopt;
+    };
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) {
+        why = systemError();
+        return std::nullopt;
+    }
+    if (st.st_size > kLargestFile)
+        return tooLarge(st.st_size);
+    std::optional<QByteArray> content = wholefile::readAll(fd, why, kLargestFile + 1);
+    // It grew while it was read.
+    if (content && content->size() > kLargestFile)
+        return tooLarge(::fstat(fd, &st) == 0 ? qMax(qint64(st.st_size), content->size()) : content->size());
+    return content;
+}
+
 } // namespace
 
 bool save(const QString& path, const QByteArray& content, QString* error, std::chrono::milliseconds lockWait)
 {
     QString why;
-    bool saved = makeFolder(QFileInfo(path).absolutePath(), why);
-    if (saved) {
-        SaveLock lock(path);
-        saved = lock.take(lockWait, why) && wholefile::replace(path, content, why);
+    // The way to the file is walked once, its missing folders made, and the
+    // folder reached is held: the lock file and the file are both written
+    // there.
+    const std::optional<wholefile::Place> place = wholefile::reach(path, why, true);
+    bool saved = false;
+    if (place) {
+        SaveLock lock(*place, QFile::encodeName(QFileInfo(path).fileName() + QStringLiteral(".lock")));
+        saved = lock.take(lockWait, why) && wholefile::replace(*place, content, why);
     }
     setError(error, saved ? QString() : why);
     return saved;
@@ -372,12 +431,11 @@ std::optional<QByteArray> load(const QString& path, QString* error, std::chrono:
         // lock, the file is read as it is.
         const Outcome locked = lockBy(fd, LOCK_SH, deadline, why);
         if (locked == Outcome::Held)
-            why = QStringLiteral("another running instance of the program kept it locked for %1 ms")
-                      .arg(lockWait.count());
-        else if (locked == Outcome::Taken && !namesStill(QFile::encodeName(path), fd))
+            why = QStringLiteral("it ") + heldFor(fd, lockWait);
+        else if (locked == Outcome::Taken && !namesStill(AT_FDCWD, QFile::encodeName(path), fd, true))
             why.clear();
         else
-            content = wholefile::readAll(fd, why);
+            content = readUpTo(fd, why);
         ::close(fd);
         if (content || !why.isEmpty())
             break;

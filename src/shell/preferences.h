@@ -66,28 +66,35 @@ void read(const QByteArray& content, AppSettings& settings,
 // How long a save waits for another instance's save to end.
 inline constexpr std::chrono::milliseconds kLockWait{5000};
 
+// The largest preference file that is read: far more than the program
+// writes, even with thousands of custom sizes.
+inline constexpr qint64 kLargestFile = 1024 * 1024;
+
 // Replaces the file at `path` with `content` whole (shell/wholefile.h): a
 // failed write (a full disk, a file-size limit) leaves the previous file byte
 // for byte; a link is followed, but not one that another user put in a shared
 // folder; where the folder allows no new file, or the file may be written but
-// not replaced, an existing file is written over in place; only a regular file
-// is replaced or written. A missing folder is made first.
+// not replaced, an existing file is written over in place; another user's
+// file in a shared folder is not written; only a regular file is replaced or
+// written. The way to the file is walked once, and missing folders on it are
+// made; everything else happens in the folder it reaches.
 // The whole save holds a lock, so that instances quitting at the same moment
 // write one after the other and an instance starting reads a whole file: a
 // lock on "PlexivaPref.lock" beside the file (a link there is not followed),
-// and one on the file itself. Only a running instance holds them: a lock file
-// that a crash or another user left behind is taken over. A lock that another
-// instance keeps for `lockWait` fails the save.
+// and one on the file itself. Only a running process holds them: a lock file
+// that a crash or another user left behind is taken over. A lock that
+// another process keeps for `lockWait` fails the save, and the message
+// names that process where the system tells it.
 // On failure returns false and says why.
 bool save(const QString& path, const QByteArray& content, QString* error,
     std::chrono::milliseconds lockWait = kLockWait);
 
 // The file's content, or nothing when there is no file at `path` or it
 // cannot be read (then `error` says why). Only a regular file is opened: a
-// named pipe, a device or a folder of that name is reported, not read. A
-// save that holds the file is waited for, up to `lockWait` (a lock shared
-// with other readers, on the file itself: nothing is made beside it); one
-// that holds it longer is reported.
+// named pipe, a device or a folder of that name is reported, not read; so
+// is a file larger than kLargestFile. A save that holds the file is waited
+// for, up to `lockWait` (a lock shared with other readers, on the file
+// itself: nothing is made beside it); a lock held longer is reported.
 std::optional<QByteArray> load(const QString& path, QString* error,
     std::chrono::milliseconds lockWait = kLockWait);
 

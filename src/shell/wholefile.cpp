@@ -1,6 +1,8 @@
 #include "shell/wholefile.h"
 
 #include <QFile>
+#include <QList>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace wholefile {
 
@@ -38,46 +41,59 @@ QString notARegularFile(mode_t mode)
         : S_ISCHR(mode) || S_ISBLK(mode) ? "a device"
         : S_ISDIR(mode) ? "a folder"
         : S_ISSOCK(mode) ? "a socket"
+        : S_ISLNK(mode) ? "a link"
                          : "not a regular file";
     return QStringLiteral("it is %1, not a regular file").arg(QLatin1String(what));
 }
 
-// The folder that holds `name`.
-QByteArray folderOf(const QByteArray& name)
+void closeFd(int fd)
 {
-    const qsizetype slash = name.lastIndexOf('/');
-    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : name.left(slash);
+    if (fd >= 0)
+        ::close(fd);
 }
 
-// Whether the link `link` (of the owner `owner`) may be followed: in a shared
-// folder (sticky, and every user may write to it) only a link of the user's
-// own or of the folder's owner is.
-bool mayFollow(const QByteArray& link, uid_t owner, QString& why)
+// Names in the shared folders of several users (sticky, so that each may
+// remove only their own). A link there is followed only when it is the
+// user's own or the folder owner's, as the system does with
+// fs.protected_symlinks, which looks at folders that every user may write
+// to; and a file there is written only when it is the user's own or the
+// folder owner's, as the system does with fs.protected_regular = 2, which
+// looks at folders that the folder's group may write to as well.
+bool sharedFor(const struct stat& folder, mode_t writableBy)
 {
-    const QByteArray folder = folderOf(link);
+    return (folder.st_mode & S_ISVTX) && (folder.st_mode & writableBy);
+}
+
+bool ownOrFolderOwners(uid_t owner, const struct stat& folder)
+{
+    return owner == ::geteuid() || owner == folder.st_uid;
+}
+
+// Whether the file `file` in the open folder `folder` (named `folderPath`)
+// may be written: not another user's in a shared folder.
+bool mayWrite(int folder, const QString& folderPath, const struct stat& file, QString& why)
+{
     struct stat st{};
-    if (::stat(folder.constData(), &st) != 0) {
+    if (::fstat(folder, &st) != 0) {
         why = systemError();
         return false;
     }
-    const bool shared = (st.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
-    if (!shared || owner == ::geteuid() || owner == st.st_uid)
+    if (!sharedFor(st, S_IWOTH | S_IWGRP) || ownOrFolderOwners(file.st_uid, st))
         return true;
-    why = QStringLiteral("it is a link that another user made in the shared folder %1, and such a link is not "
-                         "followed")
-              .arg(QFile::decodeName(folder));
+    why = QStringLiteral("it is another user's file in the shared folder %1, and such a file is not written")
+              .arg(folderPath);
     return false;
 }
 
 // Set-user-ID and set-group-ID, which new content never gets.
 constexpr mode_t kSetIds = S_ISUID | S_ISGID;
 
-// The permissions a file at `name` has now, or a new one gets.
-mode_t permissionsFor(const QByteArray& name)
+// The permissions that the new file gets: those of the regular file `file`
+// that stands there, or those of a new one.
+mode_t permissionsFor(const std::optional<struct stat>& file)
 {
-    struct stat st{};
-    if (::stat(name.constData(), &st) == 0)
-        return st.st_mode & 07777 & ~kSetIds;
+    if (file)
+        return file->st_mode & 07777 & ~kSetIds;
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
@@ -106,31 +122,49 @@ bool withinFileSizeLimit(qint64 size)
     return ::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY || rlim_t(size) <= limit.rlim_cur;
 }
 
-// Writes `content` over the regular file `name` where it stands, for a
-// folder that takes no new file or a file that may not be replaced. What
-// would stop the write part-way is looked for first, before a byte of the
-// old content is lost: the file-size limit, and room on the disk, taken by
-// making the file long enough; should the write fail all the same, the old
-// bytes it reached are put back. A link at `name` is not followed.
-bool replaceInPlace(const QByteArray& name, const QByteArray& content, QString& why)
+// What stands at `name` in `folder`, a link not followed; nothing when
+// nothing does, and nothing with `why` saying why when it cannot be looked at.
+std::optional<struct stat> lookAt(int folder, const QByteArray& name, QString& why)
+{
+    struct stat st{};
+    if (::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        return st;
+    if (errno != ENOENT)
+        why = systemError();
+    return std::nullopt;
+}
+
+// Writes `content` over the regular file `name` in `folder` where it
+// stands, for a folder that takes no new file or a file that may not be
+// replaced. What would stop the write part-way is looked for first, before
+// a byte of the old content is lost: the file-size limit, and room on the
+// disk, taken by making the file long enough; should the write fail all the
+// same, the old bytes it reached are put back. A link at `name` is not
+// followed: the name was looked at before, and a link there now is another
+// user's doing.
+bool replaceInPlace(const Place& place, const QByteArray& content, QString& why)
 {
     if (!withinFileSizeLimit(content.size())) {
         why = systemError(EFBIG);
         return false;
     }
-    const int fd = openRegularFile(QFile::decodeName(name), O_RDWR | O_NOFOLLOW, why);
-    if (fd < 0)
+    const int fd = openRegularFile(place.folder(), place.name(), O_RDWR | O_NOFOLLOW, why);
+    if (fd < 0) {
+        if (errno == ELOOP)
+            why = QStringLiteral("a link took its place meanwhile, and it is not followed");
         return false;
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
+    }
+    const auto closer = qScopeGuard([fd] { ::close(fd); });
     struct stat st{};
     if (::fstat(fd, &st) != 0) {
         why = systemError();
         return false;
     }
-    const std::optional<QByteArray> previous = readAll(fd, why);
+    if (!mayWrite(place.folder(), place.folderPath(), st, why))
+        return false;
+    // Only the bytes that the new content covers can be lost.
+    const qint64 previousSize = st.st_size;
+    const std::optional<QByteArray> previous = readAll(fd, why, content.size());
     if (!previous)
         return false;
     // The new content does not run with the rights of the old: set-user-ID
@@ -146,14 +180,14 @@ bool replaceInPlace(const QByteArray& name, const QByteArray& content, QString& 
             ::fchmod(fd, mode);
     });
     QString ignored;
-    if (content.size() > previous->size()) {
+    if (content.size() > previousSize) {
         bool room = setSize(fd, content.size(), why);
         if (room && ::fallocate(fd, 0, 0, off_t(content.size())) != 0 && errno != EOPNOTSUPP && errno != ENOSYS) {
             why = systemError();
             room = false;
         }
         if (!room) {
-            oldContentWhole = setSize(fd, previous->size(), ignored);
+            oldContentWhole = setSize(fd, previousSize, ignored);
             return false;
         }
     }
@@ -167,30 +201,298 @@ bool replaceInPlace(const QByteArray& name, const QByteArray& content, QString& 
         why = systemError();
     const QByteArray reached = previous->left(reachedBytes);
     oldContentWhole = ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, reached, ignored)
-        && setSize(fd, previous->size(), ignored) && sync(fd, ignored);
+        && setSize(fd, previousSize, ignored) && sync(fd, ignored);
     if (!oldContentWhole)
         why += QStringLiteral(" (the previous content could not be put back)");
     return false;
 }
 
-// Syncs the folder that holds `name`, so that the new name is on the disk too.
-void syncFolderOf(const QByteArray& name)
+// Syncs the folder, so that a new name in it is on the disk too.
+void syncFolder(int folder)
 {
-    const int fd = ::open(folderOf(name).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);
     }
 }
 
+// A new file in `folder`, hidden while it is being written: its name kept
+// short enough for a target whose name is at the limit, and made up anew
+// until it is one that nothing has. Its descriptor, with `made` its name, or
+// -1 with errno.
+int makeNewFile(int folder, const QByteArray& beside, QByteArray& made)
+{
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int tries = 0; tries < 100; ++tries) {
+        made = '.' + beside.left(200) + '.';
+        for (int i = 0; i < 6; ++i)
+            made += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+        const int fd
+            = ::openat(folder, made.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
 } // namespace
 
-std::optional<QByteArray> readAll(int fd, QString& why)
+Place::Place(Place&& other) noexcept
+    : m_folder(std::exchange(other.m_folder, -1))
+    , m_folderText(std::move(other.m_folderText))
+    , m_name(std::move(other.m_name))
+{
+}
+
+Place& Place::operator=(Place&& other) noexcept
+{
+    if (this != &other) {
+        closeFd(m_folder);
+        m_folder = std::exchange(other.m_folder, -1);
+        m_folderText = std::move(other.m_folderText);
+        m_name = std::move(other.m_name);
+    }
+    return *this;
+}
+
+Place::~Place()
+{
+    closeFd(m_folder);
+}
+
+QString Place::folderPath() const
+{
+    return QFile::decodeName(m_folderText);
+}
+
+namespace {
+
+// The way through the folders, as names to look up one at a time, and the
+// folder reached so far, held open.
+class Walk {
+public:
+    // How many links, or names that changed under the walk, it goes through.
+    static constexpr int kLinksAtMost = 40;
+
+    bool start(const QByteArray& path, QString& why)
+    {
+        if (!path.startsWith('/')) {
+            m_folder = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (m_folder < 0) {
+                why = systemError();
+                return false;
+            }
+        }
+        return restart(path, why);
+    }
+
+    bool done() const { return m_pending.isEmpty(); }
+    QByteArray next() { return m_pending.takeFirst(); }
+    int folder() const { return m_folder; }
+    QByteArray folderText() const
+    {
+        const QByteArray joined = m_names.join('/');
+        return m_absolute ? '/' + joined : joined.isEmpty() ? QByteArray(".") : joined;
+    }
+
+    // Goes into the folder `fd`, named `name` in the one before.
+    void enter(int fd, const QByteArray& name)
+    {
+        closeFd(std::exchange(m_folder, fd));
+        if (name == "..") {
+            if (!m_names.isEmpty() && m_names.last() != "..")
+                m_names.removeLast();
+            else if (!m_absolute)
+                m_names << name;
+        } else {
+            m_names << name;
+        }
+    }
+
+    // Goes on where a link leads: from the root for an absolute one, else
+    // from the folder it stands in; the names after it follow it.
+    bool follow(const QByteArray& target, QString& why)
+    {
+        if (++m_turns > kLinksAtMost) {
+            why = systemError(ELOOP);
+            return false;
+        }
+        if (target.isEmpty()) {
+            why = systemError(ENOENT);
+            return false;
+        }
+        return restart(target, why);
+    }
+
+    // Looks up `name` again: it changed while it was being looked at.
+    bool again(const QByteArray& name, QString& why)
+    {
+        if (++m_turns > kLinksAtMost) {
+            why = systemError(ELOOP);
+            return false;
+        }
+        m_pending.prepend(name);
+        return true;
+    }
+
+    // The folder that `name` in the folder reached leads to, with the
+    // folders after it on the way: the folder that would be made.
+    QByteArray folderToMake(const QByteArray& name) const
+    {
+        QByteArray folder = folderText();
+        if (!folder.endsWith('/'))
+            folder += '/';
+        folder += name;
+        for (qsizetype i = 0; i + 1 < m_pending.size(); ++i)
+            folder += '/' + m_pending[i];
+        return folder;
+    }
+
+    // Hands the folder reached over to `place`.
+    int takeFolder() { return std::exchange(m_folder, -1); }
+
+    ~Walk() { closeFd(m_folder); }
+
+private:
+    bool restart(const QByteArray& path, QString& why)
+    {
+        QList<QByteArray> names;
+        for (const QByteArray& name : path.split('/')) {
+            if (!name.isEmpty())
+                names << name;
+        }
+        m_pending = names + m_pending;
+        if (!path.startsWith('/'))
+            return true;
+        const int root = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (root < 0) {
+            why = systemError();
+            return false;
+        }
+        closeFd(std::exchange(m_folder, root));
+        m_absolute = true;
+        m_names.clear();
+        return true;
+    }
+
+    QList<QByteArray> m_pending;
+    int m_folder = -1;
+    bool m_absolute = false;
+    QList<QByteArray> m_names;
+    int m_turns = 0;
+};
+
+} // namespace
+
+namespace {
+QString cannotMake(const QByteArray& folder, int error = errno)
+{
+    return QStringLiteral("the folder %1 could not be created: %2").arg(QFile::decodeName(folder), systemError(error));
+}
+} // namespace
+
+std::optional<Place> reach(const QString& path, QString& why, bool makeFolders)
+{
+    why.clear();
+    const QByteArray native = nativePath(path);
+    if (native.isEmpty()) {
+        why = systemError(ENOENT);
+        return std::nullopt;
+    }
+    Walk walk;
+    if (!walk.start(native, why))
+        return std::nullopt;
+    // The last name; "." for a path that names the root.
+    QByteArray name(".");
+    while (!walk.done()) {
+        name = walk.next();
+        const bool last = walk.done();
+        if (name == "." || name == "..") {
+            if (last)
+                break;
+            if (name == ".")
+                continue;
+            const int up = ::openat(walk.folder(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (up < 0) {
+                why = systemError();
+                return std::nullopt;
+            }
+            walk.enter(up, name);
+            continue;
+        }
+        // The name itself, not where a link there leads: so that the link
+        // judged is the link read, and the folder looked at is the folder
+        // held.
+        int fd = ::openat(walk.folder(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno == ENOENT && last)
+                break;
+            if (errno == ENOENT && makeFolders) {
+                if (::mkdirat(walk.folder(), name.constData(), 0777) != 0 && errno != EEXIST) {
+                    why = cannotMake(walk.folderToMake(name));
+                    return std::nullopt;
+                }
+                if (!walk.again(name, why))
+                    return std::nullopt;
+                continue;
+            }
+            why = systemError();
+            return std::nullopt;
+        }
+        const auto closer = qScopeGuard([&fd] { closeFd(fd); });
+        struct stat st{};
+        if (::fstat(fd, &st) != 0) {
+            why = systemError();
+            return std::nullopt;
+        }
+        if (S_ISLNK(st.st_mode)) {
+            struct stat folder{};
+            if (::fstat(walk.folder(), &folder) != 0) {
+                why = systemError();
+                return std::nullopt;
+            }
+            if (sharedFor(folder, S_IWOTH) && !ownOrFolderOwners(st.st_uid, folder)) {
+                why = QStringLiteral("it is a link that another user made in the shared folder %1, and such a "
+                                     "link is not followed; it was left as it is")
+                          .arg(QFile::decodeName(walk.folderText()));
+                return std::nullopt;
+            }
+            QByteArray target(4096, Qt::Uninitialized);
+            const ssize_t n = ::readlinkat(fd, "", target.data(), size_t(target.size()));
+            if (n < 0 || n >= target.size()) {
+                why = n < 0 ? systemError() : QStringLiteral("its link is too long");
+                return std::nullopt;
+            }
+            target.truncate(n);
+            if (!walk.follow(target, why))
+                return std::nullopt;
+            continue;
+        }
+        if (last)
+            break;
+        if (!S_ISDIR(st.st_mode)) {
+            why = makeFolders ? cannotMake(walk.folderToMake(name), ENOTDIR) : systemError(ENOTDIR);
+            return std::nullopt;
+        }
+        walk.enter(std::exchange(fd, -1), name);
+    }
+    Place place;
+    place.m_folderText = walk.folderText();
+    place.m_folder = walk.takeFolder();
+    place.m_name = name;
+    return place;
+}
+
+std::optional<QByteArray> readAll(int fd, QString& why, std::optional<qint64> limit)
 {
     QByteArray content;
     char buffer[65536];
     for (off_t at = 0;;) {
-        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+        const qint64 wanted = limit ? std::min<qint64>(qint64(sizeof buffer), *limit - at) : qint64(sizeof buffer);
+        if (wanted <= 0)
+            return content;
+        const ssize_t n = ::pread(fd, buffer, size_t(wanted), at);
         if (n > 0) {
             content.append(buffer, n);
             at += n;
@@ -201,42 +503,6 @@ std::optional<QByteArray> readAll(int fd, QString& why)
             return std::nullopt;
         }
     }
-}
-
-std::optional<QString> finalName(const QString& path, QString& why)
-{
-    QByteArray name = nativePath(path);
-    for (int links = 0; links < 40; ++links) {
-        // The first link on the way: a folder that leads to the file, or the
-        // file's own name. Past a name that is not there, nothing is.
-        QByteArray link;
-        struct stat st{};
-        for (qsizetype end = name.indexOf('/', 1); link.isEmpty(); end = name.indexOf('/', end + 1)) {
-            const QByteArray prefix = end < 0 ? name : name.left(end);
-            if (::lstat(prefix.constData(), &st) != 0 || (!S_ISLNK(st.st_mode) && end < 0))
-                return QFile::decodeName(name);
-            if (S_ISLNK(st.st_mode))
-                link = prefix;
-        }
-        if (!mayFollow(link, st.st_uid, why))
-            return std::nullopt;
-        QByteArray target(4096, Qt::Uninitialized);
-        const ssize_t n = ::readlink(link.constData(), target.data(), size_t(target.size()));
-        if (n < 0 || n >= target.size()) {
-            why = n < 0 ? systemError() : QStringLiteral("its link is too long");
-            return std::nullopt;
-        }
-        target.truncate(n);
-        if (!target.startsWith('/')) {
-            const qsizetype slash = link.lastIndexOf('/');
-            if (slash >= 0)
-                target.prepend(link.left(slash + 1));
-        }
-        // What follows the link is taken from where it leads.
-        name = target + name.mid(link.size());
-    }
-    why = systemError(ELOOP);
-    return std::nullopt;
 }
 
 bool isRegularFile(const QString& path, QString& why)
@@ -255,13 +521,15 @@ bool isRegularFile(const QString& path, QString& why)
     return true;
 }
 
-int openRegularFile(const QString& path, int access, QString& why)
+int openRegularFile(int folder, const QByteArray& name, int access, QString& why)
 {
     // O_NONBLOCK: the open does not wait, should a named pipe have taken the
     // file's place since it was looked at; what was opened is looked at again.
-    const int fd = ::open(nativePath(path).constData(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::openat(folder, name.constData(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        why = systemError();
+        const int error = errno;
+        why = systemError(error);
+        errno = error;
         return -1;
     }
     struct stat st{};
@@ -269,10 +537,16 @@ int openRegularFile(const QString& path, int access, QString& why)
     if (!looked || !S_ISREG(st.st_mode)) {
         why = looked ? notARegularFile(st.st_mode) : systemError();
         ::close(fd);
+        errno = 0;
         return -1;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
+}
+
+int openRegularFile(const QString& path, int access, QString& why)
+{
+    return openRegularFile(AT_FDCWD, nativePath(path), access, why);
 }
 
 bool writeAll(int fd, const QByteArray& content, QString& why, qsizetype* written)
@@ -299,25 +573,38 @@ bool writeAll(int fd, const QByteArray& content, QString& why, qsizetype* writte
 
 bool replace(const QString& path, const QByteArray& content, QString& why)
 {
+    const std::optional<Place> place = reach(path, why);
+    return place && replace(*place, content, why);
+}
+
+bool replace(const Place& place, const QByteArray& content, QString& why)
+{
     why.clear();
     const auto leftAsItIs = [&why] {
         why += QStringLiteral("; it was left as it is");
         return false;
     };
-    const std::optional<QString> target = finalName(path, why);
-    if (!target)
-        return leftAsItIs();
-    const QByteArray name = nativePath(*target);
-    if (!isRegularFile(*target, why) && !why.isEmpty())
+    const int folder = place.folder();
+    const QByteArray& name = place.name();
+    // Only a regular file that may be written gives its place to the new one.
+    const auto mayGivePlace = [&](const struct stat& file) {
+        if (S_ISREG(file.st_mode))
+            return mayWrite(folder, place.folderPath(), file, why);
+        why = notARegularFile(file.st_mode);
+        return false;
+    };
+    const std::optional<struct stat> file = lookAt(folder, name, why);
+    if ((!file && !why.isEmpty()) || (file && !mayGivePlace(*file)))
         return leftAsItIs();
     // A file that is already there is written over in place where it cannot
     // be replaced (`cause`), rather than left as it was.
     const auto writeInPlace = [&](const QString& cause) {
         why = cause;
-        QString inPlace;
-        if (!isRegularFile(*target, inPlace))
+        QString ignored;
+        if (!lookAt(folder, name, ignored))
             return false;
-        if (replaceInPlace(name, content, inPlace)) {
+        QString inPlace;
+        if (replaceInPlace(place, content, inPlace)) {
             why.clear();
             return true;
         }
@@ -325,16 +612,12 @@ bool replace(const QString& path, const QByteArray& content, QString& why)
         return false;
     };
 
-    // The new file beside the target, hidden while it is being written (its
-    // name kept short enough for a target whose name is at the limit).
-    const qsizetype slash = name.lastIndexOf('/');
-    QByteArray temporary = name.left(slash + 1) + '.' + name.mid(slash + 1).left(200) + ".XXXXXX";
-    const mode_t permissions = permissionsFor(name);
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    QByteArray temporary;
+    const int fd = makeNewFile(folder, name, temporary);
     if (fd < 0)
         return writeInPlace(QStringLiteral("no new file can be made beside it (%1)").arg(systemError()));
     struct stat written{};
-    bool whole = ::fchmod(fd, permissions) == 0 || (why = systemError(), false);
+    bool whole = ::fchmod(fd, permissionsFor(file)) == 0 || (why = systemError(), false);
     whole = whole && writeAll(fd, content, why) && sync(fd, why);
     // Every byte is in the file: nothing of it was lost on the way.
     if (whole && (::fstat(fd, &written) != 0 || written.st_size != content.size())) {
@@ -345,26 +628,30 @@ bool replace(const QString& path, const QByteArray& content, QString& why)
         why = systemError();
         whole = false;
     }
-    // Nothing but a regular file may have taken the target's place meanwhile.
-    if (whole && !isRegularFile(*target, why) && !why.isEmpty()) {
-        leftAsItIs();
-        whole = false;
+    // Nothing but a regular file that may be written may have taken the
+    // target's place meanwhile; a link there is replaced, not followed.
+    if (whole) {
+        const std::optional<struct stat> now = lookAt(folder, name, why);
+        if ((!now && !why.isEmpty()) || (now && !S_ISLNK(now->st_mode) && !mayGivePlace(*now))) {
+            leftAsItIs();
+            whole = false;
+        }
     }
     int renameError = 0;
-    if (whole && ::rename(temporary.constData(), name.constData()) != 0) {
+    if (whole && ::renameat(folder, temporary.constData(), folder, name.constData()) != 0) {
         renameError = errno;
         why = systemError(renameError);
         whole = false;
     }
     if (!whole) {
-        ::unlink(temporary.constData());
-        // Another user's file in a shared folder may be written but not
+        ::unlinkat(folder, temporary.constData(), 0);
+        // The file of a shared folder's owner may be written but not
         // replaced.
         if (renameError == EPERM || renameError == EACCES)
             return writeInPlace(QStringLiteral("it cannot be replaced (%1)").arg(why));
         return false;
     }
-    syncFolderOf(name);
+    syncFolder(folder);
     return true;
 }
 

@@ -22,6 +22,7 @@
 #include <string>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -310,6 +311,13 @@ QByteArray saveAndSay(const QString& path, const QByteArray& content,
     return "failed: " + error.toUtf8();
 }
 
+// This process as a message names the holder of a lock: "core_tests
+// (process 1234)".
+QByteArray thisProcess()
+{
+    return contentOf("/proc/self/comm").trimmed() + " (process " + QByteArray::number(qint64(getpid())) + ")";
+}
+
 // A configuration folder that allows no new file while the preference file
 // in it is writable. The saves run in child processes as the user nobody.
 class ClosedFolder : public ::testing::Test {
@@ -442,9 +450,8 @@ TEST_F(ClosedFolder, ASaveThatCannotHaveTheLockFailsAndLeavesTheFile)
     {
         QLockFile other(replaced + ".lock");
         ASSERT_TRUE(other.tryLock(0));
-        const QByteArray said = saveAndSay(replaced, realisticFile(5), 300ms);
-        EXPECT_TRUE(said.startsWith("failed: ") && said.contains(QFile::encodeName(replaced) + ".lock"))
-            << said.constData();
+        EXPECT_EQ(saveAndSay(replaced, realisticFile(5), 300ms), "failed: its lock file " + QFile::encodeName(replaced)
+                + ".lock stayed locked by another process, " + thisProcess() + ", for 0.3 seconds");
         EXPECT_EQ(*preferencefile::load(replaced, &error), m_old);
     }
     EXPECT_EQ(saveAndSay(replaced, realisticFile(5)), "saved");
@@ -453,8 +460,8 @@ TEST_F(ClosedFolder, ASaveThatCannotHaveTheLockFailsAndLeavesTheFile)
     const int held = ::open(QFile::encodeName(path()).constData(), O_RDONLY);
     ASSERT_GE(held, 0);
     ASSERT_EQ(flock(held, LOCK_EX), 0);
-    const QByteArray said = saveWithoutNewFiles(realisticFile(5), 0, 300ms);
-    EXPECT_TRUE(said.startsWith("failed: ") && said.size() > 8) << said.constData();
+    EXPECT_EQ(saveWithoutNewFiles(realisticFile(5), 0, 300ms),
+        "failed: the file stayed locked by another process, " + thisProcess() + ", for 0.3 seconds");
     EXPECT_EQ(contentOf(path()), m_old); // not load(), which waits for the lock held here
     close(held);
     EXPECT_EQ(saveWithoutNewFiles(realisticFile(5)), "saved");
@@ -480,7 +487,8 @@ TEST_F(ClosedFolder, ANamedPipeInTheFilesPlaceIsLeftWithoutWaiting)
 TEST(LeftLocks, NoneMakesASaveWaitOrFail)
 {
     using namespace std::chrono_literals;
-    const bool superuser = geteuid() == 0;
+    if (geteuid() != 0)
+        GTEST_SKIP() << "lock files of other users, and saves by an ordinary user, need the superuser";
     // The pid of a process that has ended.
     const pid_t ended = fork();
     if (ended == 0)
@@ -492,15 +500,14 @@ TEST(LeftLocks, NoneMakesASaveWaitOrFail)
             return false;
         f.close();
         const QByteArray name = QFile::encodeName(lock);
-        return (geteuid() == owner || (geteuid() == 0 && chown(name.constData(), owner, owner) == 0))
-            && chmod(name.constData(), mode) == 0;
+        return chown(name.constData(), owner, owner) == 0 && chmod(name.constData(), mode) == 0;
     };
     const QByteArray crashed = QByteArray::number(ended) + "\nplexiva\nsomewhere\n";
-    const uid_t saver = superuser ? kNobody : geteuid();
+    const uid_t saver = kNobody;
     struct Case {
         const char* label;
         bool folderTakesNewFiles;
-        std::function<bool(const QString& lock)> make; // false: cannot be made here
+        std::function<bool(const QString& lock)> make;
         const char* leftBehind;                        // what stands at the lock's name after the save
     };
     const Case cases[] = {
@@ -510,14 +517,14 @@ TEST(LeftLocks, NoneMakesASaveWaitOrFail)
             "nothing"},
         {"unreadable", true, [&](const QString& l) { return file(l, crashed, 0, saver); }, "nothing"},
         {"another user's, unreadable, as a run under sudo leaves it", true,
-            [&](const QString& l) { return superuser && file(l, crashed, 0600, 0); }, "nothing"},
+            [&](const QString& l) { return file(l, crashed, 0600, 0); }, "nothing"},
         {"a folder", true, [](const QString& l) { return QDir().mkpath(l); }, "folder"},
         {"naming a process that has ended, in a folder that takes no new file", false,
             [&](const QString& l) { return file(l, crashed, 0644, saver); }, "file"},
         {"another user's, in a folder that takes no new file", false,
-            [&](const QString& l) { return superuser && file(l, crashed, 0644, 0); }, "file"},
+            [&](const QString& l) { return file(l, crashed, 0644, 0); }, "file"},
         {"unreadable, in a folder that takes no new file", false,
-            [&](const QString& l) { return file(l, crashed, 0, superuser ? 0 : saver); }, "file"},
+            [&](const QString& l) { return file(l, crashed, 0, 0); }, "file"},
         {"a folder, in a folder that takes no new file", false, [](const QString& l) { return QDir().mkpath(l); },
             "folder"},
     };
@@ -532,10 +539,7 @@ TEST(LeftLocks, NoneMakesASaveWaitOrFail)
         QString error;
         ASSERT_TRUE(preferencefile::save(path, realisticFile(10), &error));
         chmod(QFile::encodeName(path).constData(), 0666);
-        if (!c.make(lock)) {
-            std::printf("  (a lock file %s cannot be made here)\n", c.label);
-            continue;
-        }
+        ASSERT_TRUE(c.make(lock));
         chmod(QFile::encodeName(folder).constData(), c.folderTakesNewFiles ? 0777 : 0555);
         const auto started = std::chrono::steady_clock::now();
         const ChildResult result = inChild([&] { return saveAndSay(path, realisticFile(5), 3s); }, true);
@@ -588,15 +592,17 @@ private:
 // configuration folder.
 TEST(PreferenceFile, LinksAtTheFileAndAtItsLock)
 {
+    constexpr uid_t kDaemon = 1; // a third user, neither the saver nor the folder's owner
     using namespace std::chrono_literals;
-    const bool superuser = geteuid() == 0;
-    const uid_t other = superuser ? kNobody : geteuid();
+    if (geteuid() != 0)
+        GTEST_SKIP() << "links and files of other users need the superuser";
+    const uid_t other = kNobody;
     using F = ConfigFolder;
     const QByteArray replacement = realisticFile(5);
     struct Case {
         const char* label;
         mode_t folderMode;
-        std::function<bool(const F&)> make; // false: cannot be made here (needs the superuser)
+        std::function<bool(const F&)> make;
         bool asNobody;
         bool saved;
         std::function<void(const F&)> check;
@@ -626,7 +632,7 @@ TEST(PreferenceFile, LinksAtTheFileAndAtItsLock)
             [](const F& f) { return linkAs(f.at("private/secret"), f.path(), geteuid()); }, false, true,
             [&](const F& f) { EXPECT_EQ(contentOf(f.at("private/secret")), replacement); }},
         {"another user's link in a shared folder", 01777,
-            [&](const F& f) { return superuser && linkAs(f.at("private/secret"), f.path(), other); }, false, false,
+            [&](const F& f) { return linkAs(f.at("private/secret"), f.path(), other); }, false, false,
             [&](const F& f) {
                 privateFileAsItWas(f);
                 EXPECT_EQ(kindOf(f.path()), "link to " + f.at("private/secret"));
@@ -635,7 +641,7 @@ TEST(PreferenceFile, LinksAtTheFileAndAtItsLock)
         // nor a lock file beside it.
         {"another user's link as the folder on the way, in a shared folder", 01777,
             [&](const F& f) {
-                return superuser && writeFile(f.at("private/PlexivaPref.lock"), "")
+                return writeFile(f.at("private/PlexivaPref.lock"), "")
                     && linkAs(f.at("private"), f.at("config/evil"), other);
             },
             false, false,
@@ -644,13 +650,22 @@ TEST(PreferenceFile, LinksAtTheFileAndAtItsLock)
                 EXPECT_EQ(entriesOf(f.at("private")), (QStringList{"PlexivaPref.lock", "secret"}));
             },
             "config/evil/PlexivaPref"},
+        // Nor is a folder made there, where the user could or could not.
+        {"another user's link as the configuration folder, to a folder that is not there", 01777,
+            [&](const F& f) { return linkAs(f.at("private/none"), f.at("config/cfg"), kDaemon); }, false, false,
+            [&](const F& f) { EXPECT_EQ(entriesOf(f.at("private")), QStringList{"secret"}); },
+            "config/cfg/PlexivaPref"},
+        {"the same, saved by a user who could not make it", 01777,
+            [&](const F& f) { return linkAs(f.at("private/none"), f.at("config/cfg"), kDaemon); }, true, false,
+            [&](const F& f) { EXPECT_EQ(entriesOf(f.at("private")), QStringList{"secret"}); },
+            "config/cfg/PlexivaPref"},
         {"a link at the lock file's name", 0755,
             [](const F& f) { return writeFile(f.path(), "old") && linkAs(f.at("private/secret"), f.lock(), geteuid()); },
             false, true,
             savedBesideALockLink},
         {"another user's link at the lock file's name in a shared folder", 01777,
             [&](const F& f) {
-                return superuser && writeFile(f.path(), "old") && linkAs(f.at("private/secret"), f.lock(), other);
+                return writeFile(f.path(), "old") && linkAs(f.at("private/secret"), f.lock(), other);
             },
             false, true,
             savedBesideALockLink},
@@ -678,10 +693,10 @@ TEST(PreferenceFile, LinksAtTheFileAndAtItsLock)
             [&](const F& f) {
                 const auto owned = [&](const QString& p, mode_t mode) {
                     return writeFile(p, "")
-                        && (!superuser || chown(native(p).constData(), kNobody, kNobody) == 0)
+                        && chown(native(p).constData(), kNobody, kNobody) == 0
                         && chmod(native(p).constData(), mode) == 0;
                 };
-                return superuser && owned(f.path(), 0644) && owned(f.lock(), 0600);
+                return owned(f.path(), 0644) && owned(f.lock(), 0600);
             },
             true, true,
             [&](const F& f) {
@@ -693,10 +708,7 @@ TEST(PreferenceFile, LinksAtTheFileAndAtItsLock)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         const ConfigFolder f;
-        if (!c.make(f)) {
-            std::printf("  (%s cannot be made here)\n", c.label);
-            continue;
-        }
+        ASSERT_TRUE(c.make(f));
         ASSERT_EQ(chmod(native(f.at("config")).constData(), c.folderMode), 0);
         const QStringList before = entriesOf(f.at("config"));
         // No case waits for a lock: a short wait, should one wait all the same.
@@ -713,6 +725,74 @@ TEST(PreferenceFile, LinksAtTheFileAndAtItsLock)
         for (const QString& name : entriesOf(f.at("config")))
             EXPECT_TRUE(before.contains(name)) << name.toStdString();
     }
+}
+
+// A lock that another program holds on the file, as a reader of another
+// user's that may read it locks it shared, fails the save after the wait,
+// and the message names that program as the system tells it: it is no
+// instance of this one.
+TEST(PreferenceFile, ALockThatAnotherProgramHoldsIsNamedWhenTheSaveFails)
+{
+    using namespace std::chrono_literals;
+    const ConfigFolder f;
+    ASSERT_TRUE(writeFile(f.path(), "old"));
+    ASSERT_EQ(chmod(native(f.path()).constData(), 0644), 0);
+    int locked[2];
+    int done[2];
+    ASSERT_EQ(pipe(locked), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const Child reader = startChild(
+        [&]() -> QByteArray {
+            close(locked[0]);
+            close(done[1]);
+            prctl(PR_SET_NAME, "reader");
+            const int fd = ::open(native(f.path()).constData(), O_RDONLY);
+            if (fd < 0 || flock(fd, LOCK_SH) != 0 || ::write(locked[1], "l", 1) != 1)
+                return "not locked";
+            char c;
+            while (::read(done[0], &c, 1) > 0) {
+            }
+            return "locked";
+        },
+        geteuid() == 0);
+    close(locked[1]);
+    close(done[0]);
+    char c = 0;
+    ASSERT_EQ(::read(locked[0], &c, 1), 1);
+    close(locked[0]);
+    const QByteArray said = saveAndSay(f.path(), realisticFile(5), 300ms);
+    close(done[1]);
+    EXPECT_EQ(finish(reader).said, "locked");
+    EXPECT_EQ(said, "failed: the file stayed locked by another process, reader (process "
+            + QByteArray::number(qint64(reader.pid)) + "), for 0.3 seconds");
+    EXPECT_EQ(contentOf(f.path()), "old");
+    EXPECT_EQ(entriesOf(f.at("config")), QStringList{"PlexivaPref"});
+}
+
+// A preference file far larger than any that the program writes (a sparse
+// one takes no room on the disk, so whoever may write the folder can make
+// one) is not read, and is left as it is; one of the largest size that is
+// read is read whole.
+TEST(PreferenceFile, AFileFarLargerThanAnyTheProgramWritesIsNotRead)
+{
+    const ConfigFolder f;
+    QFile file(f.path());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64(1) << 30));
+    file.close();
+    QString error;
+    EXPECT_FALSE(preferencefile::load(f.path(), &error).has_value());
+    EXPECT_EQ(error, "it is 1.0 GiB, and a preference file of the program is never larger than 1 MiB");
+    EXPECT_EQ(QFileInfo(f.path()).size(), qint64(1) << 30);
+
+    QByteArray largest = realisticFile(5) + "\n";
+    largest += QByteArray(preferencefile::kLargestFile - largest.size(), 'x');
+    ASSERT_TRUE(writeFile(f.path(), largest));
+    const std::optional<QByteArray> read = preferencefile::load(f.path(), &error);
+    ASSERT_TRUE(read.has_value()) << error.toStdString();
+    EXPECT_TRUE(*read == largest);
+    ASSERT_TRUE(writeFile(f.path(), largest + "x"));
+    EXPECT_FALSE(preferencefile::load(f.path(), &error).has_value());
 }
 
 // A lock that a running instance of another user holds makes the save wait,
@@ -779,9 +859,9 @@ TEST(PreferenceFile, ALockThatAnotherUsersRunningInstanceHoldsIsWaitedFor)
         }
         const ChildResult result = finish(child);
         ASSERT_TRUE(result.finished);
-        const QByteArray holder = c.lockFile ? "its lock file " + native(f.lock()) : QByteArray("the file");
-        EXPECT_EQ(result.said, "failed: another running instance of the program kept " + holder + " locked for "
-                + QByteArray::number(qint64(wait.count())) + " ms");
+        const QByteArray what = c.lockFile ? "its lock file " + native(f.lock()) : QByteArray("the file");
+        EXPECT_EQ(result.said, "failed: " + what + " stayed locked by another process, " + thisProcess() + ", for "
+                + (c.replacedWhileWaiting ? "2 seconds" : "0.3 seconds"));
         EXPECT_EQ(contentOf(f.path()), content);
         struct stat now{};
         struct stat stillHeld{};
@@ -812,8 +892,9 @@ ssize_t writeThatPausesHalfWay(int fd, const void* buffer, size_t size)
 
 // An instance that starts while another one's save writes the file in place
 // waits for the save, and reads the whole new file: where the folder takes
-// no new file (the save locks the file itself), and where the file is
-// another user's in a shared folder (the save has its lock file too).
+// no new file (the save locks the file itself), and where the file is the
+// shared folder owner's, which the user may write but not replace (the save
+// has its lock file too).
 TEST(PreferenceFile, AStartWaitsForASaveThatWritesTheFileInPlace)
 {
     if (geteuid() != 0)
@@ -821,17 +902,18 @@ TEST(PreferenceFile, AStartWaitsForASaveThatWritesTheFileInPlace)
     struct Way {
         const char* label;
         mode_t folderMode;
-        uid_t fileOwner;
+        uid_t owner; // of the folder and the file
     };
-    const Way ways[] = {{"a folder that takes no new file", 0555, 0}, {"another user's file in a shared folder", 01777, 1}};
+    const Way ways[] = {{"a folder that takes no new file", 0555, 0}, {"the file of a shared folder's owner", 01777, 1}};
     const QByteArray old(2000, 'o');
     const QByteArray replacement(3000, 'n');
     for (const Way& w : ways) {
         SCOPED_TRACE(w.label);
         const ConfigFolder f;
         ASSERT_TRUE(writeFile(f.path(), old));
-        ASSERT_EQ(chown(native(f.path()).constData(), w.fileOwner, w.fileOwner), 0);
+        ASSERT_EQ(chown(native(f.path()).constData(), w.owner, w.owner), 0);
         ASSERT_EQ(chmod(native(f.path()).constData(), 0666), 0);
+        ASSERT_EQ(chown(native(f.at("config")).constData(), w.owner, w.owner), 0);
         ASSERT_EQ(chmod(native(f.at("config")).constData(), w.folderMode), 0);
         struct stat st{};
         ASSERT_EQ(stat(native(f.path()).constData(), &st), 0);
@@ -874,7 +956,7 @@ TEST(PreferenceFile, AStartReadsTheFileThatTheSaveLeaves)
     ASSERT_EQ(flock(held, LOCK_EX), 0);
     QString error;
     EXPECT_FALSE(preferencefile::load(path, &error, 300ms).has_value());
-    EXPECT_EQ(error, "another running instance of the program kept it locked for 300 ms");
+    EXPECT_EQ(error, "it stayed locked by another process, " + thisProcess() + ", for 0.3 seconds");
     EXPECT_EQ(entriesOf(f.at("config")), QStringList{"PlexivaPref"});
 
     const Child child = startChild(

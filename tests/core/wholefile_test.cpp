@@ -1,5 +1,7 @@
 #include "shell/wholefile.h"
 
+#include "shell/preferences.h"
+
 #include "filesizelimit.h"
 #include "folderview.h"
 #include "forkedchild.h"
@@ -10,7 +12,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <utility>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -79,16 +84,20 @@ protected:
     }
     QString privateFolder() const { return m_dir.path() + "/private"; }
     QString secret() const { return privateFolder() + "/secret"; }
-    void share(uid_t owner, mode_t mode) const
+    void share(uid_t owner, mode_t mode, gid_t group = gid_t(-1)) const
     {
-        ASSERT_EQ(chown(native(shared()).constData(), owner, owner), 0);
+        ASSERT_EQ(chown(native(shared()).constData(), owner, group == gid_t(-1) ? owner : group), 0);
         ASSERT_EQ(chmod(native(shared()).constData(), mode), 0);
     }
     // Empties the shared folder and puts the private file back as it was.
     void clear() const
     {
-        for (const QString& name : entriesOf(shared()))
-            ::unlink(native(shared(name)).constData());
+        for (const QString& name : entriesOf(shared())) {
+            if (kindOf(shared(name)) == "folder")
+                QDir(shared(name)).removeRecursively();
+            else
+                ::unlink(native(shared(name)).constData());
+        }
         ASSERT_TRUE(writeFile(secret(), "private"));
         ASSERT_EQ(chmod(native(secret()).constData(), 0600), 0);
     }
@@ -118,6 +127,14 @@ TEST_F(SharedFolder, ALinkIsFollowedOnlyWhenTheUserOrTheFolderOwnerMadeIt)
         {"a link of the folder's owner", kNobody, 01777, [&] { makeLink(secret(), shared("out"), kNobody); }, true},
         {"another user's link in a folder that is not sticky", kRoot, 0777,
             [&] { makeLink(secret(), shared("out"), kNobody); }, true},
+        // Links are judged as the system judges them: in a sticky folder that
+        // not every user may write, any link is followed.
+        {"another user's link in a sticky folder that not every user may write", kRoot, 01775,
+            [&] { makeLink(secret(), shared("out"), kNobody); }, true},
+        {"the user's own link in another user's shared folder", kDaemon, 01777,
+            [&] { makeLink(secret(), shared("out"), kRoot); }, true},
+        {"another user's link in another user's shared folder", kDaemon, 01777,
+            [&] { makeLink(secret(), shared("out"), kNobody); }, false},
         {"another user's link further down a chain", kRoot, 01777,
             [&] {
                 makeLink(shared("hop"), shared("out"), kRoot);
@@ -172,41 +189,192 @@ TEST_F(SharedFolder, ALinkIsFollowedOnlyWhenTheUserOrTheFolderOwnerMadeIt)
     }
 }
 
-// Another user's file in a shared folder that every user may write: the
-// folder refuses its replacement, so it is written in place, by an ordinary
-// user (the superuser may replace anything).
-TEST_F(SharedFolder, AnotherUsersWritableFileIsWrittenInPlace)
+// Another user's file in a shared folder (sticky, and others may write to
+// it) is neither replaced nor written in place, by the superuser either, as
+// the system refuses to open it for writing there: unless it is the folder
+// owner's, which is written in place where it may not be replaced. Files in
+// folders that are not shared are written as ever.
+TEST_F(SharedFolder, AnotherUsersFileIsWrittenOnlyWhereTheSystemWouldOpenIt)
 {
+    constexpr gid_t kNogroup = kNobody;
     const QByteArray old(300, 'o');
+    const QByteArray replacement(500, 'n');
+    enum Outcome { Refused, WrittenInPlace, Replaced };
     struct Case {
         const char* label;
-        QString path;
-        QByteArray content;
+        uid_t folderOwner;
+        gid_t folderGroup;
+        mode_t folderMode;
+        uid_t fileOwner;
+        mode_t fileMode;
+        bool asNobody;
+        Outcome outcome;
+        const char* written = "out";
     };
     const Case cases[] = {
-        {"the file, made longer", shared("out"), QByteArray(500, 'n')},
-        {"the file, made shorter", shared("out"), "short"},
-        {"through the writer's own link", shared("mine"), QByteArray(400, 'm')},
+        {"another user's file in a folder that every user may write", kRoot, kRoot, 01777, kDaemon, 0666, true,
+            Refused},
+        {"the same, written by the superuser", kRoot, kRoot, 01777, kDaemon, 0666, false, Refused},
+        {"another user's file in a folder that its group may write", kRoot, kNogroup, 03770, kDaemon, 0660, true,
+            Refused},
+        {"another user's file through the writer's own link", kRoot, kRoot, 01777, kDaemon, 0666, true, Refused,
+            "mine"},
+        {"another user's file in a sticky folder that only its owner may write", kRoot, kRoot, 01755, kDaemon, 0666,
+            true, WrittenInPlace},
+        {"the file of the shared folder's owner", kDaemon, kDaemon, 01777, kDaemon, 0666, true, WrittenInPlace},
+        {"the user's own file in a shared folder", kRoot, kRoot, 01777, kNobody, 0644, true, Replaced},
+        {"another user's file in a folder that every user may write, not sticky", kRoot, kRoot, 0777, kDaemon, 0666,
+            true, Replaced},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         clear();
+        share(c.folderOwner, c.folderMode, c.folderGroup);
+        const QByteArray out = native(shared("out"));
         ASSERT_TRUE(writeFile(shared("out"), old));
-        ASSERT_EQ(chown(native(shared("out")).constData(), kDaemon, kDaemon), 0);
-        ASSERT_EQ(chmod(native(shared("out")).constData(), 0666), 0);
+        ASSERT_EQ(chown(out.constData(), c.fileOwner, c.fileOwner == kDaemon ? kNogroup : c.fileOwner), 0);
+        ASSERT_EQ(chmod(out.constData(), c.fileMode), 0);
         makeLink(shared("out"), shared("mine"), kNobody);
-        struct stat before{};
-        ASSERT_EQ(stat(native(shared("out")).constData(), &before), 0);
-        const auto result = inChild([&] { return replaceAndSay(c.path, c.content); }, true);
+        const QStringList before = entriesOf(shared());
+        struct stat was{};
+        ASSERT_EQ(stat(out.constData(), &was), 0);
+        const auto result = inChild([&] { return replaceAndSay(shared(c.written), replacement); }, c.asNobody);
         ASSERT_TRUE(result.finished);
-        EXPECT_EQ(result.said, "written");
-        EXPECT_EQ(contentOf(shared("out")), c.content);
-        struct stat after{};
-        ASSERT_EQ(stat(native(shared("out")).constData(), &after), 0);
-        EXPECT_EQ(after.st_ino, before.st_ino);
-        EXPECT_EQ(after.st_uid, kDaemon);
-        EXPECT_EQ(entriesOf(shared()), (QStringList{"mine", "out"}));
+        struct stat now{};
+        ASSERT_EQ(stat(out.constData(), &now), 0);
+        if (c.outcome == Refused) {
+            EXPECT_EQ(result.said, "failed: it is another user's file in the shared folder " + native(shared())
+                    + ", and such a file is not written; it was left as it is");
+            EXPECT_EQ(contentOf(shared("out")), old);
+            EXPECT_EQ(now.st_mode, was.st_mode);
+        } else {
+            EXPECT_EQ(result.said, "written");
+            EXPECT_EQ(contentOf(shared("out")), replacement);
+        }
+        if (c.outcome == Replaced) {
+            EXPECT_NE(now.st_ino, was.st_ino);
+        } else {
+            EXPECT_EQ(now.st_ino, was.st_ino);
+            EXPECT_EQ(now.st_uid, c.fileOwner);
+        }
+        EXPECT_EQ(entriesOf(shared()), before);
     }
+}
+
+// The sync seam's stand-in, in a child process: the first sync tells the
+// test through `pauseSaid` and waits for its word (`pauseGo` closed), so
+// that the test can change what stands in the folders meanwhile, as another
+// user could.
+int pauseSaid = -1;
+int pauseGo = -1;
+int syncThatPauses(int fd)
+{
+    if (pauseSaid >= 0) {
+        const bool told = ::write(pauseSaid, "p", 1) == 1;
+        ::close(std::exchange(pauseSaid, -1));
+        char c;
+        while (told && ::read(pauseGo, &c, 1) > 0) {
+        }
+    }
+    return ::fsync(fd);
+}
+
+// What `write` says in a child process whose first sync pauses while
+// `meanwhile` runs; `paused` tells whether it paused at all.
+QByteArray saidWhenPausedAtTheFirstSync(const std::function<QByteArray()>& write, bool asNobody,
+    const std::function<void()>& meanwhile, bool& paused)
+{
+    int said[2];
+    int go[2];
+    if (pipe(said) != 0 || pipe(go) != 0)
+        return "no pipes";
+    const testsupport::Child child = testsupport::startChild(
+        [&] {
+            ::close(said[0]);
+            ::close(go[1]);
+            pauseSaid = said[1];
+            pauseGo = go[0];
+            wholefile::testing::fsync = syncThatPauses;
+            return write();
+        },
+        asNobody);
+    ::close(said[1]);
+    ::close(go[0]);
+    char c = 0;
+    paused = ::read(said[0], &c, 1) == 1;
+    ::close(said[0]);
+    if (paused)
+        meanwhile();
+    ::close(go[1]);
+    const testsupport::ChildResult result = testsupport::finish(child);
+    return result.finished ? result.said : "the child did not finish: " + result.said;
+}
+
+// A folder on the way that another user swaps for a link of theirs while
+// the file is being written: the write, and the save's lock file, land in
+// the folder that was looked at, and nothing is made or left where the link
+// leads.
+TEST_F(SharedFolder, AFolderSwappedForALinkWhileTheFileIsWrittenLeavesTheWriteWhereItWasLookedAt)
+{
+    struct Case {
+        const char* label;
+        const char* name;
+        std::function<QByteArray(const QString&)> write;
+    };
+    const Case cases[] = {
+        {"a print", "booklet.pdf", [](const QString& path) { return replaceAndSay(path, "new"); }},
+        {"the preference file's save", "PlexivaPref",
+            [](const QString& path) {
+                QString why;
+                return preferencefile::save(path, "new", &why) ? QByteArray("written") : "failed: " + why.toUtf8();
+            }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        clear();
+        // The other user's folder, and their link to the user's private folder.
+        ASSERT_TRUE(QDir().mkpath(shared("d")));
+        ASSERT_EQ(chown(native(shared("d")).constData(), kNobody, kNobody), 0);
+        ASSERT_EQ(chmod(native(shared("d")).constData(), 0777), 0);
+        makeLink(privateFolder(), shared("d.alt"), kNobody);
+        bool paused = false;
+        const QByteArray said = saidWhenPausedAtTheFirstSync([&] { return c.write(shared("d/") + c.name); }, false,
+            [&] {
+                EXPECT_EQ(::rename(native(shared("d")).constData(), native(shared("d.gone")).constData()), 0);
+                EXPECT_EQ(::rename(native(shared("d.alt")).constData(), native(shared("d")).constData()), 0);
+            },
+            paused);
+        ASSERT_TRUE(paused) << said.constData();
+        EXPECT_EQ(said, "written");
+        EXPECT_EQ(entriesOf(privateFolder()), QStringList{"secret"});
+        EXPECT_EQ(contentOf(secret()), "private");
+        EXPECT_EQ(entriesOf(shared("d.gone")), QStringList{c.name});
+        EXPECT_EQ(contentOf(shared("d.gone/") + c.name), "new");
+    }
+}
+
+// A link that takes the file's place after it was looked at, where the file
+// is written in place (the file of a shared folder's owner), is not
+// followed: the file it leads to, the user's own, keeps its content.
+TEST_F(SharedFolder, ALinkThatTakesTheFilesPlaceMeanwhileIsNotWrittenThrough)
+{
+    share(kDaemon, 01777);
+    const QString mine = m_dir.path() + "/nobody";
+    ASSERT_TRUE(makeFile(mine + "/own", "own", kNobody, 0600));
+    ASSERT_EQ(chown(native(mine).constData(), kNobody, kNobody), 0);
+    ASSERT_TRUE(makeFile(shared("out"), "old", kDaemon, 0666));
+    bool paused = false;
+    const QByteArray said = saidWhenPausedAtTheFirstSync([&] { return replaceAndSay(shared("out"), "new"); }, true,
+        [&] {
+            EXPECT_EQ(::unlink(native(shared("out")).constData()), 0);
+            makeLink(mine + "/own", shared("out"), kDaemon);
+        },
+        paused);
+    ASSERT_TRUE(paused) << said.constData();
+    EXPECT_EQ(said, "failed: it cannot be replaced (Operation not permitted); writing it in place: a link took its "
+                    "place meanwhile, and it is not followed");
+    EXPECT_EQ(contentOf(mine + "/own"), "own");
+    EXPECT_EQ(entriesOf(shared()), QStringList{"out"});
 }
 
 // A file's set-user-ID and set-group-ID bits are not carried onto new
@@ -310,11 +478,12 @@ TEST(WholeFile, AWriteOrSyncThatFailsLeavesTheOldFileAndSaysWhy)
         mode_t folderMode; // the folder's owner is the superuser
         uid_t fileOwner;
         mode_t fileMode = 0666;
+        uid_t folderOwner = kRoot;
     };
     const Way ways[] = {
         {"replaced", false, 0755, kNobody},
         {"in place, in a folder that takes no new file", true, 0555, kNobody},
-        {"in place, another user's file in a shared folder", true, 01777, kDaemon},
+        {"in place, the file of a shared folder's owner", true, 01777, kDaemon, 0666, kDaemon},
         {"in place, a set-user-ID file in a folder that takes no new file", true, 0555, kNobody, 04755},
     };
     const Fault faults[] = {{"a write that stops part-way", true}, {"a sync that fails", false}};
@@ -327,6 +496,7 @@ TEST(WholeFile, AWriteOrSyncThatFailsLeavesTheOldFileAndSaysWhy)
             const QString folder = dir.path() + "/folder";
             const QString file = folder + "/booklet.pdf";
             ASSERT_TRUE(makeFile(file, old, w.fileOwner, w.fileMode));
+            ASSERT_EQ(chown(native(folder).constData(), w.folderOwner, w.folderOwner), 0);
             ASSERT_EQ(chmod(native(folder).constData(), w.folderMode), 0);
             struct stat st{};
             ASSERT_EQ(stat(native(file).constData(), &st), 0);
@@ -379,6 +549,38 @@ TEST(WholeFile, ContentThatCouldNotBePutBackGetsNoSetUserIDOrSetGroupID)
         ASSERT_EQ(stat(native(file).constData(), &st), 0);
         EXPECT_EQ(QString::number(st.st_mode & 07777, 8), "755");
     }
+}
+
+// A write in place that finds no room on the disk for its longer content
+// (a small file system) stops before a byte changes: the old content stays,
+// and a set-user-ID file gets its bit back with it.
+TEST(WholeFile, AWriteInPlaceThatFindsNoRoomLeavesTheFileAsItWas)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a small file system of the test's own, and a file of another user, need the superuser";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + "/folder";
+    const QString file = folder + "/program";
+    const QByteArray old(300, 'o');
+    // On a 64 KiB file system mounted where only this child sees it.
+    const auto result = inChild([&]() -> QByteArray {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || mount("tmpfs", native(dir.path()).constData(), "tmpfs", 0, "size=64k,mode=0755") != 0)
+            return "no file system of its own: " + QByteArray(strerror(errno));
+        if (!makeFile(file, old, kNobody, 04755) || chmod(native(folder).constData(), 0555) != 0)
+            return "no file";
+        const auto written = inChild([&] { return replaceAndSay(file, QByteArray(256 * 1024, 'n')); }, true);
+        struct stat st{};
+        const bool looked = stat(native(file).constData(), &st) == 0;
+        return written.said + "\n" + QByteArray::number(looked ? st.st_mode & 07777 : 0, 8) + "\n"
+            + (contentOf(file) == old ? "old content" : "changed content");
+    });
+    ASSERT_TRUE(result.finished);
+    if (result.said.startsWith("no file system of its own"))
+        GTEST_SKIP() << result.said.constData();
+    EXPECT_EQ(result.said, "failed: no new file can be made beside it (Permission denied); writing it in place: No "
+                           "space left on device\n4755\nold content");
 }
 
 } // namespace

@@ -23,7 +23,7 @@ bool isTheChild(const char* name)
 {
     if (!qEnvironmentVariableIsSet(name))
         return false;
-    if (qEnvironmentVariableIsSet(kAsNobody) && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+    if (qEnvironmentVariableIsSet(kAsNobody) && !testsupport::becomeNobody())
         _exit(77);
     return true;
 }

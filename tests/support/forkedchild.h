@@ -38,7 +38,7 @@ Child startChild(Body body, bool asNobody, const int* start = nullptr)
     if (pid == 0) {
         close(ends[0]);
         alarm(20);
-        if (asNobody && geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+        if (asNobody && geteuid() == 0 && !becomeNobody())
             _exit(77);
         if (start) {
             close(start[1]);

@@ -270,6 +270,7 @@ TEST_F(AppRun, AFileThatCouldNotBeReadIsLeftAsItIsAndTheUserIsTold)
         bool asNobody;
         const char* cause;
         QString kind;
+        qint64 size = 0; // of a file too large to be read, which is looked at by its size
     };
     const auto writeFile = [](const QString& path) {
         QFile f(path);
@@ -297,6 +298,14 @@ TEST_F(AppRun, AFileThatCouldNotBeReadIsLeftAsItIsAndTheUserIsTold)
                     && symlink(device.constData(), QFile::encodeName(f.file()).constData()) == 0;
             },
             false, "a device", ""},
+        // Sparse: it takes no room on the disk, and anyone who may write the
+        // folder can make one.
+        {"a file far larger than any the program writes",
+            [](const ChildFolder& f) {
+                QFile file(f.file());
+                return file.open(QIODevice::WriteOnly) && file.resize(qint64(1) << 30);
+            },
+            false, "it is 1.0 GiB", "file", qint64(1) << 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -310,7 +319,9 @@ TEST_F(AppRun, AFileThatCouldNotBeReadIsLeftAsItIsAndTheUserIsTold)
         const childrun::Outcome outcome = startAndQuitInAChild(home.folder(), {c.asNobody});
         EXPECT_EQ(outcome.ended, "exit 0") << outcome.output.constData();
         EXPECT_EQ(kindOf(home.file()), kind);
-        if (c.kind == "file") {
+        if (c.size) {
+            EXPECT_EQ(QFileInfo(home.file()).size(), c.size);
+        } else if (c.kind == "file") {
             chmod(QFile::encodeName(home.file()).constData(), 0600);
             QFile f(home.file());
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
