@@ -93,6 +93,22 @@ QString roundedText(const QString& text, int decimals)
     return zero ? out : m.captured(1) + out;
 }
 
+QString shownNumber(const QString& text, const std::function<bool(const QString&)>& fits)
+{
+    QString shown = text;
+    if (fits(shown))
+        return shown;
+    for (int decimals = int(text.size()); decimals >= kFewestShownDecimals; --decimals) {
+        const QString rounded = roundedText(text, decimals);
+        if (rounded == shown)
+            continue;
+        shown = rounded;
+        if (fits(shown))
+            break;
+    }
+    return shown;
+}
+
 QString sizeText(double value)
 {
     if (!writable(value))

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // How lengths are written into the fields of a main window. Every text uses
 // "." as decimal point, no group separators, no "-0", and a whole number is
 // written without a point. Texts are read back with numbers::toReal.
@@ -24,6 +26,19 @@ QString plainText(double value);
 // with no more decimals than that, and any text that is not a plain decimal
 // number ([-] digits [sign digits]), comes back as it stands.
 QString roundedText(const QString& text, int decimals);
+
+// The fewest decimals a number shown in too little room keeps (as many as
+// the mask "9999.9999" takes).
+inline constexpr int kFewestShownDecimals = 4;
+
+// A number text as a place of limited room shows it (a field, a column of a
+// list): the text itself when `fits` takes it, else the text rounded
+// (roundedText) to the most decimals that `fits` takes, kFewestShownDecimals
+// at least; when not even that fits, the text rounded to
+// kFewestShownDecimals all the same, never cut. `fits` is asked about the
+// texts from the longest on, and the text returned is the one it was asked
+// about last. A text that is no plain decimal number is shown as it stands.
+QString shownNumber(const QString& text, const std::function<bool(const QString&)>& fits);
 
 // A page size or a clamped sheet margin: a whole number as its digits,
 // anything else with at most four decimals, rounded to the nearest, trailing

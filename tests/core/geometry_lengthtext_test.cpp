@@ -2,6 +2,7 @@
 #include "shell/numbers.h"
 
 #include <QRandomGenerator>
+#include <QStringList>
 #include <cmath>
 #include <gtest/gtest.h>
 #include "qstringprinter.h"
@@ -100,6 +101,40 @@ TEST(LengthText, RoundedTextRoundsTheDecimalsOfAPlainNumberOnly)
     };
     for (const auto& c : cases)
         EXPECT_EQ(geometry::roundedText(QString::fromLatin1(c.text), c.decimals), c.shown) << c.text << " " << c.decimals;
+}
+
+// A number in a room of so many characters: whole when it fits, else the
+// most decimals that fit, four at least.
+TEST(LengthText, AShownNumberKeepsTheDecimalsThatFitFourAtLeast)
+{
+    const struct {
+        const char* text;
+        int room;
+        const char* shown;
+    } cases[] = {
+        {"19.68503937", 11, "19.68503937"},
+        {"19.68503937", 8, "19.68504"},
+        {"19.68503937", 6, "19.685"},      // four decimals, the trailing zero left out
+        {"19.68503937", 2, "19.685"},      // no fewer even without room
+        {"27,57874016", 7, "27,5787"},     // the decimal sign as written
+        {"9999.9999", 5, "9999.9999"},
+        {"9.99996", 2, "10"},
+        {"Poster", 2, "Poster"},
+    };
+    for (const auto& c : cases) {
+        QStringList asked;
+        auto fits = [&asked, room = c.room](const QString& t) {
+            asked << t;
+            return t.size() <= room;
+        };
+        const QString shown = geometry::shownNumber(QString::fromLatin1(c.text), fits);
+        EXPECT_EQ(shown, c.shown) << c.text << " in " << c.room;
+        // The longest asked first, the one shown last.
+        EXPECT_EQ(asked.first(), c.text);
+        EXPECT_EQ(asked.last(), shown);
+        for (qsizetype i = 1; i < asked.size(); ++i)
+            EXPECT_LT(asked[i].size(), asked[i - 1].size()) << c.text;
+    }
 }
 
 TEST(LengthText, LimitsAreWrittenSoTheyReadBackWithin)

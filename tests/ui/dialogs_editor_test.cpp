@@ -10,8 +10,10 @@
 #include "sizebrowser/ui/arkkikokoikkuna.h"
 #include "sizebrowser/ui/browsercontrols.h"
 #include "dialogtest.h"
+#include "drawntexts.h"
 
 #include <QHeaderView>
+#include <QLocale>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -426,6 +428,61 @@ TEST_F(CustomSizesEditor, AUnitSwitchConvertsTheWidthAndHeightFieldsSoAddStoresW
     const QList<CustomSheetSize> rows = App().customSizes().rows();
     ASSERT_EQ(rows.size(), 3);
     EXPECT_EQ(rows[2], (CustomSheetSize{"Poster copy", "500", "700", "19.68503937", "27.55905512"}));
+}
+
+// A number too long for its column is drawn rounded to the decimals that
+// fit, four at least, and a column too narrow even for that takes room from
+// the names: nothing is cut short. The size itself stays exact: the fields,
+// the millimetres after a switch back and the commit have it as typed, with
+// a decimal comma as in a comma locale.
+TEST_F(CustomSizesEditor, NumbersTooLongForTheirColumnAreDrawnRoundedNotCutShort)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct Restore {
+        QLocale locale;
+        ~Restore() { QLocale::setDefault(locale); }
+    } restore{before};
+
+    Window1* host = uitest::openMainWindow();
+    Window3* editor = openEditor(host);
+    editor->nimi()->setText("Poster");
+    editor->leveys()->setFocus();
+    QTest::keyClicks(editor->leveys(), "500");
+    editor->korkeus()->setFocus();
+    QTest::keyClicks(editor->korkeus(), "700,5");
+    editor->PushButton1()->click();
+    // As long as the fields take: too long for a quarter of the list also
+    // in millimetres.
+    add(editor, "Largest", "9999.9999", "9999.9999");
+    uitest::settle();
+    ListBox* list = editor->ListBox1();
+    ASSERT_EQ(rowsOf(list), (QStringList{"Poster|500|700.5", "Largest|9999.9999|9999.9999"}));
+    EXPECT_TRUE(uitest::drawsItsCellsUncut(list));
+
+    host->pumittayksikot()->setListIndex(1); // to inches
+    uitest::settle();
+    ASSERT_EQ(rowsOf(list), (QStringList{"Poster|19.68503937|27.57874016", "Largest|393.7007835|393.7007835"}));
+    EXPECT_TRUE(uitest::drawsItsCellsUncut(list));
+    select(editor, 0);
+    EXPECT_EQ(editor->leveys()->text(), "19.68503937");
+    EXPECT_EQ(editor->korkeus()->text(), "27.57874016");
+    // With room enough every number is drawn whole.
+    editor->resize(editor->width() + 300, editor->height());
+    uitest::settle();
+    const QStringList drawn = uitest::DrawnTexts(list->viewport()).texts();
+    EXPECT_EQ(drawn.join('|'), rowsOf(list).join('|'));
+    editor->resize(editor->width() - 300, editor->height());
+    uitest::settle();
+
+    host->pumittayksikot()->setListIndex(0); // back to millimetres
+    uitest::settle();
+    EXPECT_EQ(rowsOf(list), (QStringList{"Poster|500|700.5", "Largest|9999.9999|9999.9999"}));
+    EXPECT_TRUE(uitest::drawsItsCellsUncut(list));
+    editor->close();
+    uitest::settle();
+    EXPECT_EQ(App().customSizes().rows().value(0),
+        (CustomSheetSize{"Poster", "500", "700.5", "19.68503937", "27.57874016"}));
 }
 
 // Each close commits the listed unit as it stands and writes the other in

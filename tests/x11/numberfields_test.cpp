@@ -1,9 +1,11 @@
 // Numbers in the length fields as a user types and reads them on a desktop:
 // a decimal comma typed with the keyboard, the numbers that a unit switch
-// writes into fields too narrow for them, and a read-only result reached
-// with Tab. What a field shows is checked on what it draws.
+// writes into fields and into the custom sizes editor's list too narrow for
+// them, and a read-only result reached with Tab. What a field or the list
+// shows is checked on what it draws.
 
 #include "desktopsupport.h"
+#include "drawntexts.h"
 
 #include "dialogs/ui/window3.h"
 #include "mainwindow/ui/window1.h"
@@ -240,6 +242,36 @@ TEST_F(NumberFields, ARoundedNumberIsDrawnAsALineEditDrawsIt)
         plain.show();
         EXPECT_EQ(field->grab().toImage(), plain.grab().toImage());
     }
+}
+
+// The custom sizes editor's list draws its numbers in the desktop's fonts
+// as the fields do: a number too long for its column rounded to the decimals
+// that fit, four at least, a column too narrow even for that widened, never
+// a number cut short; the size stays as typed.
+TEST_F(NumberFields, TheEditorsListDrawsItsNumbersUncutInEitherUnit)
+{
+    Window1* w = openOn(kIsoA, kA4);
+    Window3* editor = Window3::openFor(w);
+    ASSERT_TRUE(waitUntilFramed(editor));
+    ASSERT_TRUE(waitUntilActive(editor));
+    ListBox* list = editor->ListBox1();
+    const char* const sizes[][3] = {{"Poster", "500", "700,5"}, {"Largest", "9999.9999", "9999.9999"}};
+    for (const auto& size : sizes) {
+        const int rows = list->rowCount();
+        typeInto(editor->nimi(), QString::fromLatin1(size[0]));
+        typeInto(editor->leveys(), QString::fromLatin1(size[1]));
+        typeInto(editor->korkeus(), QString::fromLatin1(size[2]));
+        click(editor->PushButton1());
+        ASSERT_TRUE(waitUntil([list, rows] { return list->rowCount() == rows + 1; }));
+    }
+    for (const bool inches : {true, false}) {
+        SCOPED_TRACE(inches ? "inches" : "millimetres");
+        w->mittaYksikonVaihto(inches);
+        uitest::settle();
+        EXPECT_TRUE(uitest::drawsItsCellsUncut(list));
+    }
+    EXPECT_EQ(list->cell(0, 1), "500");
+    EXPECT_EQ(list->cell(0, 2), "700.5");
 }
 
 // The page height reached with Tab shows its number as it does without the

@@ -94,6 +94,21 @@ void Controls::make(const Row& row)
         list->header()->setSectionResizeMode(QHeaderView::Fixed);
         list->setItemsExpandable(false);
         list->viewport()->installEventFilter(this);
+        for (const int column : row.numberColumns)
+            list->setNumberColumn(column);
+        if (!row.numberColumns.empty()) {
+            // The numbers' widths change with the rows and their texts: the
+            // columns are sized again once the changes of the moment are
+            // made, before the list is painted. (The controls go before the
+            // window's widgets do, and the connections with them: a list
+            // being destroyed is not sized.)
+            auto resize = [this, list, &row] { sizeColumnsSoon(list, row.columnPercents); };
+            const QAbstractItemModel* model = list->model();
+            connect(model, &QAbstractItemModel::rowsInserted, this, resize);
+            connect(model, &QAbstractItemModel::rowsRemoved, this, resize);
+            connect(model, &QAbstractItemModel::dataChanged, this, resize);
+            connect(model, &QAbstractItemModel::modelReset, this, resize);
+        }
         break;
     }
     case Kind::GroupBox: static_cast<GroupBox*>(control)->setTitle(caption); break;
@@ -212,16 +227,51 @@ void Controls::relayout()
     }
 }
 
+void Controls::sizeColumnsSoon(ListBox* list, const std::vector<int>& percents)
+{
+    if (m_sizingSoon.contains(list))
+        return;
+    m_sizingSoon.insert(list);
+    // A posted call comes before the low-priority paint request of the
+    // changes.
+    QMetaObject::invokeMethod(
+        this,
+        [this, guarded = QPointer<ListBox>(list), list, &percents] {
+            m_sizingSoon.remove(list);
+            if (guarded)
+                sizeColumns(guarded, percents);
+        },
+        Qt::QueuedConnection);
+}
+
 void Controls::sizeColumns(ListBox* list, const std::vector<int>& percents)
 {
     const int width = list->viewport()->width();
+    const size_t count = percents.size();
+    std::vector<int> widths(count);
+    std::vector<int> needs(count);
     int used = 0;
-    for (size_t c = 0; c < percents.size(); ++c) {
+    for (size_t c = 0; c < count; ++c) {
         // The last column takes what is left, so the columns fill the list.
-        const int w = c + 1 == percents.size() ? width - used : width * percents[c] / 100;
-        list->header()->resizeSection(int(c), std::max(w, 0));
-        used += w;
+        widths[c] = std::max(c + 1 == count ? width - used : width * percents[c] / 100, 0);
+        used += widths[c];
+        needs[c] = list->numbersWidth(int(c));
     }
+    // A column of numbers too narrow for them takes the room it lacks from
+    // the other columns, the first first, as far as they can spare it.
+    for (size_t c = 0; c < count; ++c) {
+        int lacking = needs[c] - widths[c];
+        for (size_t other = 0; other < count && lacking > 0; ++other) {
+            if (other == c)
+                continue;
+            const int taken = std::min(lacking, std::max(widths[other] - needs[other], 0));
+            widths[other] -= taken;
+            widths[c] += taken;
+            lacking -= taken;
+        }
+    }
+    for (size_t c = 0; c < count; ++c)
+        list->header()->resizeSection(int(c), widths[c]);
 }
 
 } // namespace dialoglayout

@@ -6,13 +6,15 @@
 // bar), also for a control inside a group box. A control keeps its distance
 // to the edges it is anchored to when the content area is resized: anchored
 // left and right it stretches, anchored right only it moves, and the same
-// for top and bottom.
+// for top and bottom. A list's columns share its width by their percentages,
+// but that a column of numbers is never narrower than its numbers need.
 
 #include "mainwindow/ui/controls.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -44,6 +46,7 @@ struct Row {
     const char* mask = nullptr;     // text field input mask ("9999.9999")
     bool alignRight = false;        // label text
     std::vector<int> columnPercents; // list box: one width per column, in % of the list
+    std::vector<int> numberColumns;  // list box: the columns of numbers (ListBox::setNumberColumn)
     std::vector<std::pair<ControlEvent, std::function<void()>>> on;
     std::function<bool(const QString&)> keyDown;
     const char* labels = nullptr;    // a label: the control it stands beside (screen readers name it so)
@@ -84,11 +87,14 @@ private:
     void appendFocus(const QWidget* parent, std::vector<QWidget*>& order) const;
     void relayout();
     static void sizeColumns(ListBox* list, const std::vector<int>& percents);
+    // sizeColumns once the event loop is back, however often asked until then.
+    void sizeColumnsSoon(ListBox* list, const std::vector<int>& percents);
 
     QPointer<QWidget> m_content;
     QSize m_designSize;
     std::vector<Row> m_rows;
     std::vector<Made> m_made;
+    QSet<const ListBox*> m_sizingSoon;
 };
 
 } // namespace dialoglayout

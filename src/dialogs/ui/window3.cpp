@@ -93,7 +93,7 @@ std::vector<dialoglayout::Row> layoutOf(Window3* w)
         {.name = "korkeus", .kind = Kind::TextField, .place = QRect(66, 80, 91, 22), .tabIndex = 2,
             .mask = "9999.9999", .keyDown = [w](const QString& key) { return w->korkeus_KeyDown(key); }},
         {.name = "ListBox1", .kind = Kind::ListBox, .place = QRect(169, 52, 231, 148),
-            .anchors = leftTop | Right | Bottom, .tabIndex = 3, .columnPercents = {50, 25, 25},
+            .anchors = leftTop | Right | Bottom, .tabIndex = 3, .columnPercents = {50, 25, 25}, .numberColumns = {1, 2},
             .on = {{E::Change, [w] { w->ListBox1_Change(); }}}, .spoken = &kieliversiot::kIkkunaOmatArkkikoot},
         {.name = "StaticText1", .kind = Kind::Label, .place = QRect(-6, 52, 60, 20),
             .caption = &kieliversiot::kOmatLeveys, .tabIndex = 4, .alignRight = true, .labels = "leveys"},

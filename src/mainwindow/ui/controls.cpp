@@ -3,6 +3,7 @@
 #include "geometry/lengthtext.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -12,6 +13,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
 #include <algorithm>
 
 // ---- Control ----------------------------------------------------------------
@@ -282,15 +284,12 @@ void TextField::fitText()
         // The text and the cursor after it, as QLineEdit lays them out, with
         // a pixel to spare.
         const int room = textRoom() - 2;
-        std::optional<QFont> fitting = fittingFont(whole, room);
         // A number too long for that keeps as many decimals as fit.
-        for (int decimals = int(whole.size()); !fitting && decimals >= kFewestDecimals; --decimals) {
-            const QString rounded = geometry::roundedText(whole, decimals);
-            if (rounded == shown)
-                continue;
-            shown = rounded;
-            fitting = fittingFont(shown, room);
-        }
+        std::optional<QFont> fitting;
+        shown = geometry::shownNumber(whole, [this, room, &fitting](const QString& text) {
+            fitting = fittingFont(text, room);
+            return fitting.has_value();
+        });
         if (fitting) {
             chosen = *fitting;
         } else {
@@ -619,6 +618,49 @@ PagePanel::PagePanel(int pages, QWidget* parent)
 
 // ---- ListBox ----------------------------------------------------------------
 
+namespace {
+
+// Draws the number of a cell as geometry::shownNumber gives it for the
+// cell's width; the style measures and draws the text as it does any cell's.
+class NumberDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const int room = cell.rect.width();
+        cell.text = geometry::shownNumber(
+            cell.text, [&cell, room](const QString& text) { return widthOf(cell, text) <= room; });
+        styleOf(cell)->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+    }
+
+    // The width a cell needs to draw its number uncut at the fewest
+    // decimals.
+    int leastWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        return widthOf(cell, geometry::shownNumber(cell.text, [](const QString&) { return false; }));
+    }
+
+private:
+    static QStyle* styleOf(const QStyleOptionViewItem& cell)
+    {
+        return cell.widget ? cell.widget->style() : QApplication::style();
+    }
+
+    // The width in which the style draws `text` in `cell` whole.
+    static int widthOf(QStyleOptionViewItem cell, const QString& text)
+    {
+        cell.text = text;
+        return styleOf(cell)->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), cell.widget).width();
+    }
+};
+
+} // namespace
+
 ListBox::ListBox(int columns, QWidget* parent)
     : QTreeWidget(parent)
     , Control(this)
@@ -645,4 +687,23 @@ void ListBox::setCell(int row, int column, const QString& text)
 {
     if (QTreeWidgetItem* item = topLevelItem(row))
         item->setText(column, text);
+}
+
+void ListBox::setNumberColumn(int column)
+{
+    setItemDelegateForColumn(column, new NumberDelegate(this));
+}
+
+int ListBox::numbersWidth(int column) const
+{
+    const auto* numbers = dynamic_cast<const NumberDelegate*>(itemDelegateForColumn(column));
+    if (!numbers)
+        return 0;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.widget = this;
+    int widest = 0;
+    for (int row = 0; row < rowCount(); ++row)
+        widest = std::max(widest, numbers->leastWidth(option, indexFromItem(topLevelItem(row), column)));
+    return widest;
 }

@@ -18,6 +18,7 @@
 // - A pop-up, radio button, check box or bevel button takes the keyboard
 //   focus from Tab, never from a click.
 
+#include "geometry/lengthtext.h"
 #include "shell/ui/pictures.h"
 
 #include <QCheckBox>
@@ -134,7 +135,7 @@ public:
     static constexpr int kSmallestPixelSize = 7;
     // The fewest decimals a number too long for the field is rounded to (as
     // many as the mask "9999.9999" takes).
-    static constexpr int kFewestDecimals = 4;
+    static constexpr int kFewestDecimals = geometry::kFewestShownDecimals;
 
     // The text as the field shows it while it is not being edited: text(),
     // or a number too long for the field rounded.
@@ -326,6 +327,12 @@ public:
 
 // A list with columns and no header. Rows hold text cells. Change runs when
 // the selection changes.
+//
+// A column of numbers draws a number too long for it as a text field shows
+// one: rounded to as many decimals as fit, geometry::kFewestShownDecimals at
+// least (geometry::shownNumber), never cut short, while the cell keeps its
+// whole text. Whoever sizes the columns makes such a column numbersWidth()
+// wide at least.
 class ListBox : public QTreeWidget, public Control {
     Q_OBJECT
 public:
@@ -338,4 +345,11 @@ public:
     // The text of a cell; empty for a cell that does not exist.
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
+
+    // Makes `column` a column of numbers.
+    void setNumberColumn(int column);
+    // The narrowest width in which `column` draws every number of it uncut,
+    // rounded to geometry::kFewestShownDecimals decimals where it has more;
+    // 0 for a column that is not a column of numbers.
+    int numbersWidth(int column) const;
 };
