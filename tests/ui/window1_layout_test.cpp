@@ -648,6 +648,41 @@ TEST_F(MainWindowLayout, ButtonsRunActionAsTheirValueChanges)
     EXPECT_TRUE(w.Sidontaperakkain_16()->value());
 }
 
+// Return held on a focused button, as the X server delivers it: each repeat
+// is a release and a press at one time. Qt flags the pair as a repeat only
+// when the press has reached it with the release; on a busy machine it may
+// come after, and the pair comes unflagged. Either way the held key presses
+// once; a new press, later than the release before it, presses again.
+TEST_F(MainWindowLayout, AHeldReturnPressesAButtonOnceHoweverItsRepeatsArrive)
+{
+    BevelButton bevel;
+    PushButton push;
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{&bevel, &push}) {
+        SCOPED_TRACE(button->metaObject()->className());
+        int clicks = 0;
+        QObject::connect(button, &QAbstractButton::clicked, button, [&clicks] { ++clicks; });
+        const auto send = [button](QEvent::Type type, quint64 time, bool flagged) {
+            QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), flagged);
+            key.setTimestamp(time);
+            QCoreApplication::sendEvent(button, &key);
+        };
+        const auto repeat = [&send](quint64 time, bool flagged) {
+            send(QEvent::KeyRelease, time, flagged);
+            send(QEvent::KeyPress, time, flagged);
+        };
+        send(QEvent::KeyPress, 1000, false);
+        repeat(1660, true);
+        repeat(1700, false); // the press came apart from its release
+        repeat(1740, true);
+        repeat(1780, false);
+        send(QEvent::KeyRelease, 1805, false);
+        EXPECT_EQ(clicks, 1);
+        send(QEvent::KeyPress, 1805 + 90, false); // pressed anew
+        send(QEvent::KeyRelease, 1805 + 180, false);
+        EXPECT_EQ(clicks, 2);
+    }
+}
+
 // ---- Pictures -------------------------------------------------------------------------
 
 TEST_F(MainWindowLayout, PicturesAreMadeOnceAndSharedByEveryWindow)

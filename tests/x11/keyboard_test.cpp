@@ -422,9 +422,11 @@ TEST_F(Keyboard, AClickOnABevelButtonLeavesTheFocusWhereItWas)
 }
 
 // A held Return presses the focused bevel button once, however often the
-// key repeats, and neither the press nor its repeats reach the window (that
-// "Show" opens one browser only is the size browser's offscreen test: here
-// the new browser takes the focus before the key repeats).
+// key repeats (on a busy machine some repeats reach the program unflagged, a
+// release and a press apart), and neither the press nor its repeats reach
+// the window (that "Show" opens one browser only is the size browser's
+// offscreen test: here the new browser takes the focus before the key
+// repeats).
 TEST_F(Keyboard, AHeldReturnPressesTheFocusedBevelButtonOnceAndGoesNoFurther)
 {
     Window1* w = openMain();

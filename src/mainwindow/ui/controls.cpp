@@ -516,6 +516,18 @@ GroupBox::GroupBox(QWidget* parent)
 {
 }
 
+bool KeyRepeats::isRepeat(const QKeyEvent* press) const
+{
+    return press->isAutoRepeat()
+        || (press->timestamp() != 0 && press->key() == m_key && press->timestamp() == m_releasedAt);
+}
+
+void KeyRepeats::released(const QKeyEvent* release)
+{
+    m_key = release->key();
+    m_releasedAt = release->timestamp();
+}
+
 BevelButton::BevelButton(QWidget* parent)
     : QToolButton(parent)
     , Control(this)
@@ -531,7 +543,7 @@ void BevelButton::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // A held key presses once; its repeats reach nothing else either.
-        if (!event->isAutoRepeat()) {
+        if (!m_repeats.isRepeat(event)) {
             if (menu() && popupMode() == QToolButton::InstantPopup)
                 showMenu();
             else
@@ -541,6 +553,12 @@ void BevelButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QToolButton::keyPressEvent(event);
+}
+
+void BevelButton::keyReleaseEvent(QKeyEvent* event)
+{
+    m_repeats.released(event);
+    QToolButton::keyReleaseEvent(event);
 }
 
 PushButton::PushButton(QWidget* parent)
@@ -557,12 +575,18 @@ void PushButton::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // A held key presses once; its repeats reach nothing else either.
-        if (!event->isAutoRepeat())
+        if (!m_repeats.isRepeat(event))
             click();
         event->accept();
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void PushButton::keyReleaseEvent(QKeyEvent* event)
+{
+    m_repeats.released(event);
+    QPushButton::keyReleaseEvent(event);
 }
 
 // ---- Canvas -----------------------------------------------------------------

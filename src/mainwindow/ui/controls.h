@@ -288,6 +288,24 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 };
 
+// Tells the repeats of a held key from new presses of it. The X server
+// repeats a held key as a release and a press at one time; Qt flags the pair
+// as a repeat only when the press reached it together with the release, and
+// on a busy machine the press may come after it, unflagged. A new press
+// comes later than the release before it. (Key events made by code carry no
+// time: their flag alone tells.)
+class KeyRepeats {
+public:
+    // Whether the press repeats the key held.
+    bool isRepeat(const QKeyEvent* press) const;
+    // Notes a release of a key, which may be a repeat's.
+    void released(const QKeyEvent* release);
+
+private:
+    int m_key = 0;
+    quint64 m_releasedAt = 0;
+};
+
 // A push button that takes the keyboard focus from Tab, never from a click,
 // and shows it. Return, Enter and Space press the button that has the focus
 // (or open its menu, when it has one). Action runs once per press.
@@ -298,6 +316,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    KeyRepeats m_repeats;
 };
 
 // A push button that takes the keyboard focus. Action runs once per press.
@@ -311,6 +333,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    KeyRepeats m_repeats;
 };
 
 // A panel of pages without tabs; code chooses the page shown (value()).
