@@ -541,13 +541,11 @@ TEST(LeftLocks, NoneMakesASaveWaitOrFail)
         chmod(QFile::encodeName(path).constData(), 0666);
         ASSERT_TRUE(c.make(lock));
         chmod(QFile::encodeName(folder).constData(), c.folderTakesNewFiles ? 0777 : 0555);
-        const auto started = std::chrono::steady_clock::now();
-        const ChildResult result = inChild([&] { return saveAndSay(path, realisticFile(5), 3s); }, true);
-        const auto took = std::chrono::steady_clock::now() - started;
+        // No wait at all: a save that would wait for the lock fails.
+        const ChildResult result = inChild([&] { return saveAndSay(path, realisticFile(5), 0ms); }, true);
         chmod(QFile::encodeName(folder).constData(), 0755);
         ASSERT_TRUE(result.finished);
         EXPECT_EQ(result.said, "saved");
-        EXPECT_LT(took, 2s);
         EXPECT_EQ(contentOf(path), realisticFile(5));
         EXPECT_EQ(kindOf(lock), c.leftBehind);
     }
