@@ -162,11 +162,10 @@ bool replaceInPlace(const Place& place, const QByteArray& content, QString& why)
     }
     if (!mayWrite(place.folder(), place.folderPath(), st, why))
         return false;
-    // Only the bytes that the new content covers can be lost.
-    const qint64 previousSize = st.st_size;
-    const std::optional<QByteArray> previous = readAll(fd, why, content.size());
+    const std::optional<QByteArray> previous = readAll(fd, why);
     if (!previous)
         return false;
+    const qint64 previousSize = previous->size();
     // The new content does not run with the rights of the old: set-user-ID
     // and set-group-ID go before a byte changes (as the system drops them on
     // a write by another user), and come back only with the old content,
@@ -193,14 +192,16 @@ bool replaceInPlace(const Place& place, const QByteArray& content, QString& why)
     }
     qsizetype reachedBytes = 0;
     oldContentWhole = false;
-    const bool written = ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, content, why, &reachedBytes)
-        && setSize(fd, content.size(), why) && sync(fd, why);
+    bool written = ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, content, why, &reachedBytes);
+    // Shorter content cuts the old content's end off: that is lost too.
+    const bool endCut = written && content.size() < previousSize;
+    written = written && setSize(fd, content.size(), why) && sync(fd, why);
     if (written)
         return true;
     if (why.isEmpty())
         why = systemError();
-    const QByteArray reached = previous->left(reachedBytes);
-    oldContentWhole = ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, reached, ignored)
+    const QByteArray lost = endCut ? *previous : previous->left(reachedBytes);
+    oldContentWhole = ::lseek(fd, 0, SEEK_SET) == 0 && writeAll(fd, lost, ignored)
         && setSize(fd, previousSize, ignored) && sync(fd, ignored);
     if (!oldContentWhole)
         why += QStringLiteral(" (the previous content could not be put back)");

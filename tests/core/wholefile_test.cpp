@@ -464,14 +464,14 @@ QByteArray replaceAndSayWith(const Fault& fault, int times, const QString& path,
 
 // A write that fails part-way, or a sync that fails, leaves the old file
 // byte for byte, with its mode, and nothing beside it, and says why, on each
-// way of writing; a set-user-ID file written in place gets its bit back with
-// its old content.
+// way of writing, with longer content and with shorter (which cuts the old
+// content's end off before the sync); a set-user-ID file written in place
+// gets its bit back with its old content.
 TEST(WholeFile, AWriteOrSyncThatFailsLeavesTheOldFileAndSaysWhy)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "writing in place needs a file of another user";
     const QByteArray old(300, 'o');
-    const QByteArray replacement(500, 'n');
     struct Way {
         const char* label;
         bool inPlace; // by the user nobody, who cannot replace the file
@@ -489,8 +489,12 @@ TEST(WholeFile, AWriteOrSyncThatFailsLeavesTheOldFileAndSaysWhy)
     const Fault faults[] = {{"a write that stops part-way", true}, {"a sync that fails", false}};
     for (const Way& w : ways) {
         SCOPED_TRACE(w.label);
-        for (const Fault& f : faults) {
+        for (const auto& fault : {std::pair{faults[0], QByteArray(500, 'n')}, {faults[0], QByteArray(200, 'n')},
+                 {faults[1], QByteArray(500, 'n')}, {faults[1], QByteArray(200, 'n')}}) {
+            const Fault& f = fault.first;
+            const QByteArray& replacement = fault.second;
             SCOPED_TRACE(f.label);
+            SCOPED_TRACE(replacement.size());
             QTemporaryDir dir;
             chmod(native(dir.path()).constData(), 0755);
             const QString folder = dir.path() + "/folder";
