@@ -384,13 +384,12 @@ private:
     int m_turns = 0;
 };
 
-} // namespace
-
-namespace {
+// Why the folder `folder` could not be made.
 QString cannotMake(const QByteArray& folder, int error = errno)
 {
     return QStringLiteral("the folder %1 could not be created: %2").arg(QFile::decodeName(folder), systemError(error));
 }
+
 } // namespace
 
 std::optional<Place> reach(const QString& path, QString& why, bool makeFolders)
