@@ -157,14 +157,14 @@ Outcome lockBy(int fd, int how, Clock::time_point deadline, QString& why)
     return Outcome::Taken;
 }
 
-// Whether `name` in the folder `folder` (or AT_FDCWD) still names the file
-// open as `fd`; a link there is not followed, unless `follow`.
-bool namesStill(int folder, const QByteArray& name, int fd, bool follow = false)
+// Whether `name` in the folder `folder` still names the file open as `fd`;
+// a link there is not followed.
+bool namesStill(int folder, const QByteArray& name, int fd)
 {
     struct stat opened{};
     struct stat now{};
-    return ::fstat(fd, &opened) == 0
-        && ::fstatat(folder, name.constData(), &now, follow ? 0 : AT_SYMLINK_NOFOLLOW) == 0 && sameFile(opened, now);
+    return ::fstat(fd, &opened) == 0 && ::fstatat(folder, name.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0
+        && sameFile(opened, now);
 }
 
 // A wait, for a message: "5 seconds", "0.3 seconds".
@@ -420,10 +420,11 @@ std::optional<QByteArray> load(const QString& path, QString* error, std::chrono:
     QString why;
     std::optional<QByteArray> content;
     const Clock::time_point deadline = Clock::now() + lockWait;
-    // Looked at before it is opened: a named pipe would hold the reader until
-    // something wrote to it, and opening a device may do things of its own.
-    while (wholefile::isRegularFile(path, why)) {
-        const int fd = wholefile::openRegularFile(path, O_RDONLY, why);
+    for (;;) {
+        // Reached as the save reaches it: what the save would not write
+        // through or over is not read either.
+        std::optional<wholefile::Place> place;
+        const int fd = wholefile::openToRead(path, place, why);
         if (fd < 0)
             break;
         // A save that holds the file is waited for; one that put a new file
@@ -432,7 +433,7 @@ std::optional<QByteArray> load(const QString& path, QString* error, std::chrono:
         const Outcome locked = lockBy(fd, LOCK_SH, deadline, why);
         if (locked == Outcome::Held)
             why = QStringLiteral("it ") + heldFor(fd, lockWait);
-        else if (locked == Outcome::Taken && !namesStill(AT_FDCWD, QFile::encodeName(path), fd, true))
+        else if (locked == Outcome::Taken && !namesStill(place->folder(), place->name(), fd))
             why.clear();
         else
             content = readUpTo(fd, why);

@@ -19,6 +19,13 @@ namespace wholefile {
 namespace testing {
 ssize_t (*write)(int fd, const void* buffer, size_t size) = ::write;
 int (*fsync)(int fd) = ::fsync;
+namespace {
+int openExisting(int folder, const char* name, int flags)
+{
+    return ::openat(folder, name, flags);
+}
+} // namespace
+int (*openat)(int folder, const char* name, int flags) = openExisting;
 } // namespace testing
 
 namespace {
@@ -52,16 +59,17 @@ void closeFd(int fd)
         ::close(fd);
 }
 
-// Names in the shared folders of several users (sticky, so that each may
-// remove only their own). A link there is followed only when it is the
-// user's own or the folder owner's, as the system does with
-// fs.protected_symlinks, which looks at folders that every user may write
-// to; and a file there is written only when it is the user's own or the
-// folder owner's, as the system does with fs.protected_regular = 2, which
-// looks at folders that the folder's group may write to as well.
-bool sharedFor(const struct stat& folder, mode_t writableBy)
+// A folder that several users share: sticky, so that each may remove only
+// their own, and writable by others than its owner, by every user (as /tmp)
+// or by its group. There a link is followed, and a file written, only when it
+// is the user's own or the folder owner's: the system does so with
+// fs.protected_regular = 2 for files, and with fs.protected_symlinks for
+// links in world-writable folders; a folder that the group shares is taken
+// for shared by both rules, as its other members are other users all the
+// same.
+bool shared(const struct stat& folder)
 {
-    return (folder.st_mode & S_ISVTX) && (folder.st_mode & writableBy);
+    return (folder.st_mode & S_ISVTX) && (folder.st_mode & (S_IWOTH | S_IWGRP));
 }
 
 bool ownOrFolderOwners(uid_t owner, const struct stat& folder)
@@ -70,17 +78,45 @@ bool ownOrFolderOwners(uid_t owner, const struct stat& folder)
 }
 
 // Whether the file `file` in the open folder `folder` (named `folderPath`)
-// may be written: not another user's in a shared folder.
-bool mayWrite(int folder, const QString& folderPath, const struct stat& file, QString& why)
+// may be used (`use`: "written", "read"): not another user's in a shared
+// folder.
+bool mayUse(int folder, const QString& folderPath, const struct stat& file, const char* use, QString& why)
 {
     struct stat st{};
     if (::fstat(folder, &st) != 0) {
         why = systemError();
         return false;
     }
-    if (!sharedFor(st, S_IWOTH | S_IWGRP) || ownOrFolderOwners(file.st_uid, st))
+    if (!shared(st) || ownOrFolderOwners(file.st_uid, st))
         return true;
-    why = QStringLiteral("it is another user's file in the shared folder %1, and such a file is not written")
+    why = QStringLiteral("it is another user's file in the shared folder %1, and such a file is not %2")
+              .arg(folderPath, QLatin1String(use));
+    return false;
+}
+
+bool mayWrite(int folder, const QString& folderPath, const struct stat& file, QString& why)
+{
+    return mayUse(folder, folderPath, file, "written", why);
+}
+
+// Whether the file `file` in the open folder `folder` may be written where
+// it stands: as mayWrite(), and, in a shared folder, only with no other name
+// than this one. A second name (a hard link) that another user gave a file
+// there would have the write land in the file elsewhere; a replacement only
+// replaces the name.
+bool mayWriteInPlace(int folder, const QString& folderPath, const struct stat& file, QString& why)
+{
+    if (!mayWrite(folder, folderPath, file, why))
+        return false;
+    struct stat st{};
+    if (::fstat(folder, &st) != 0) {
+        why = systemError();
+        return false;
+    }
+    if (!shared(st) || file.st_nlink <= 1)
+        return true;
+    why = QStringLiteral("it has other names besides this one (hard links), and in the shared folder %1 such a "
+                         "file is not written in place")
               .arg(folderPath);
     return false;
 }
@@ -160,7 +196,7 @@ bool replaceInPlace(const Place& place, const QByteArray& content, QString& why)
         why = systemError();
         return false;
     }
-    if (!mayWrite(place.folder(), place.folderPath(), st, why))
+    if (!mayWriteInPlace(place.folder(), place.folderPath(), st, why))
         return false;
     const std::optional<QByteArray> previous = readAll(fd, why);
     if (!previous)
@@ -273,8 +309,12 @@ namespace {
 // folder reached so far, held open.
 class Walk {
 public:
-    // How many links, or names that changed under the walk, it goes through.
+    // How many links a walk follows, as many as the system follows in a
+    // path: more are taken for links that lead on without end.
     static constexpr int kLinksAtMost = 40;
+    // How often a folder that was made is looked for again, should it be
+    // gone each time it is looked for.
+    static constexpr int kLookupsAtMost = 40;
 
     bool start(const QByteArray& path, QString& why)
     {
@@ -301,6 +341,7 @@ public:
     void enter(int fd, const QByteArray& name)
     {
         closeFd(std::exchange(m_folder, fd));
+        m_lookups = 0;
         if (name == "..") {
             if (!m_names.isEmpty() && m_names.last() != "..")
                 m_names.removeLast();
@@ -315,7 +356,7 @@ public:
     // from the folder it stands in; the names after it follow it.
     bool follow(const QByteArray& target, QString& why)
     {
-        if (++m_turns > kLinksAtMost) {
+        if (++m_links > kLinksAtMost) {
             why = systemError(ELOOP);
             return false;
         }
@@ -326,13 +367,12 @@ public:
         return restart(target, why);
     }
 
-    // Looks up `name` again: it changed while it was being looked at.
-    bool again(const QByteArray& name, QString& why)
+    // Looks up `name` again, once a folder was made for it; false when the
+    // folders made there keep going away.
+    bool again(const QByteArray& name)
     {
-        if (++m_turns > kLinksAtMost) {
-            why = systemError(ELOOP);
+        if (++m_lookups > kLookupsAtMost)
             return false;
-        }
         m_pending.prepend(name);
         return true;
     }
@@ -381,7 +421,8 @@ private:
     int m_folder = -1;
     bool m_absolute = false;
     QList<QByteArray> m_names;
-    int m_turns = 0;
+    int m_links = 0;
+    int m_lookups = 0;
 };
 
 // Why the folder `folder` could not be made.
@@ -392,9 +433,11 @@ QString cannotMake(const QByteArray& folder, int error = errno)
 
 } // namespace
 
-std::optional<Place> reach(const QString& path, QString& why, bool makeFolders)
+std::optional<Place> reach(const QString& path, QString& why, bool makeFolders, bool* absent)
 {
     why.clear();
+    if (absent)
+        *absent = false;
     const QByteArray native = nativePath(path);
     if (native.isEmpty()) {
         why = systemError(ENOENT);
@@ -433,10 +476,14 @@ std::optional<Place> reach(const QString& path, QString& why, bool makeFolders)
                     why = cannotMake(walk.folderToMake(name));
                     return std::nullopt;
                 }
-                if (!walk.again(name, why))
+                if (!walk.again(name)) {
+                    why = cannotMake(walk.folderToMake(name), ENOENT);
                     return std::nullopt;
+                }
                 continue;
             }
+            if (absent)
+                *absent = errno == ENOENT;
             why = systemError();
             return std::nullopt;
         }
@@ -452,7 +499,7 @@ std::optional<Place> reach(const QString& path, QString& why, bool makeFolders)
                 why = systemError();
                 return std::nullopt;
             }
-            if (sharedFor(folder, S_IWOTH) && !ownOrFolderOwners(st.st_uid, folder)) {
+            if (shared(folder) && !ownOrFolderOwners(st.st_uid, folder)) {
                 why = QStringLiteral("it is a link that another user made in the shared folder %1, and such a "
                                      "link is not followed; it was left as it is")
                           .arg(QFile::decodeName(walk.folderText()));
@@ -505,27 +552,11 @@ std::optional<QByteArray> readAll(int fd, QString& why, std::optional<qint64> li
     }
 }
 
-bool isRegularFile(const QString& path, QString& why)
-{
-    why.clear();
-    struct stat st{};
-    if (::stat(nativePath(path).constData(), &st) != 0) {
-        if (errno != ENOENT)
-            why = systemError();
-        return false;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        why = notARegularFile(st.st_mode);
-        return false;
-    }
-    return true;
-}
-
 int openRegularFile(int folder, const QByteArray& name, int access, QString& why)
 {
     // O_NONBLOCK: the open does not wait, should a named pipe have taken the
     // file's place since it was looked at; what was opened is looked at again.
-    const int fd = ::openat(folder, name.constData(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = testing::openat(folder, name.constData(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         why = systemError(error);
@@ -544,9 +575,51 @@ int openRegularFile(int folder, const QByteArray& name, int access, QString& why
     return fd;
 }
 
-int openRegularFile(const QString& path, int access, QString& why)
+int openToRead(const QString& path, std::optional<Place>& place, QString& why)
 {
-    return openRegularFile(AT_FDCWD, nativePath(path), access, why);
+    // As often as a walk may follow links: a name that keeps changing is
+    // given up as a link that leads on without end would be.
+    constexpr int kWalksAtMost = 40;
+    // A name that changes between the walk and the open (a link, or nothing,
+    // taking the file's place) has the path walked again.
+    for (int walks = 0; walks < kWalksAtMost; ++walks) {
+        bool absent = false;
+        place = reach(path, why, false, &absent);
+        if (!place) {
+            if (absent)
+                why.clear();
+            return -1;
+        }
+        // Looked at before it is opened: a named pipe would hold the reader
+        // until something wrote to it, and opening a device may do things of
+        // its own.
+        const std::optional<struct stat> file = lookAt(place->folder(), place->name(), why);
+        if (!file)
+            return -1;
+        if (S_ISLNK(file->st_mode))
+            continue;
+        if (!S_ISREG(file->st_mode)) {
+            why = notARegularFile(file->st_mode);
+            return -1;
+        }
+        const int fd = openRegularFile(place->folder(), place->name(), O_RDONLY | O_NOFOLLOW, why);
+        if (fd < 0) {
+            if (errno != ELOOP && errno != ENOENT)
+                return -1;
+            why.clear();
+            continue;
+        }
+        struct stat st{};
+        if (::fstat(fd, &st) != 0 || !mayUse(place->folder(), place->folderPath(), st, "read", why)) {
+            if (why.isEmpty())
+                why = systemError();
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+    why = systemError(ELOOP);
+    return -1;
 }
 
 bool writeAll(int fd, const QByteArray& content, QString& why, qsizetype* written)

@@ -30,7 +30,7 @@ public:
     QString folderPath() const;
 
 private:
-    friend std::optional<Place> reach(const QString& path, QString& why, bool makeFolders);
+    friend std::optional<Place> reach(const QString& path, QString& why, bool makeFolders, bool* absent);
     int m_folder = -1;
     QByteArray m_folderText;
     QByteArray m_name;
@@ -39,28 +39,34 @@ private:
 // Walks `path` once, a name at a time, opening each folder on the way
 // without following a link: where a link stands (for a folder of the path,
 // or for its last name) it is judged and then followed from where it stands,
-// a relative one from its own folder. In a folder that every user may write
-// to and whose sticky bit is set (a shared one, as /tmp) a link is followed
-// only when it is the user's own or the folder owner's, as the system does
-// with fs.protected_symlinks, wherever it stands and in the names that links
-// lead to: nothing is written through a link that another user put there.
+// a relative one from its own folder. In a shared folder (sticky, and others
+// than its owner may write to it: every user, as in /tmp, or its group) a
+// link is followed only when it is the user's own or the folder owner's,
+// wherever it stands and in the names that links lead to: nothing is read or
+// written through a link that another user put there. At most 40 links are
+// followed, as the system follows in a path; the path may be longer than the
+// system's limit for one.
 // The place where the last name stands, or would stand; nothing, with `why`
 // saying why, for a link that is not followed, links that lead on without
 // end, or a folder on the way that is not there (made, with `makeFolders`,
-// where it can be).
-std::optional<Place> reach(const QString& path, QString& why, bool makeFolders = false);
+// where it can be; `absent`, when given, tells that case).
+std::optional<Place> reach(const QString& path, QString& why, bool makeFolders = false, bool* absent = nullptr);
 
-// Whether a regular file stands at `path` (a link followed). False with
-// `why` empty when nothing does; false with `why` saying so when something
-// else stands there or it cannot be looked at.
-bool isRegularFile(const QString& path, QString& why);
+// Opens the regular file at `path` for reading, reached as reach() reaches
+// it and opened in the folder reached without following a link there: so
+// that what a write there would refuse is not read either (a link that
+// another user made in a shared folder, another user's file in a shared
+// folder, anything but a regular file, which is looked at before it is
+// opened). A descriptor, with `place` the file's place; -1 with `why` empty
+// when there is no file, nor a folder on the way to it; -1 with `why` saying
+// why otherwise.
+int openToRead(const QString& path, std::optional<Place>& place, QString& why);
 
 // Opens `name` in the folder `folder` (a descriptor, or AT_FDCWD) with
 // `access` (O_RDONLY or O_RDWR, with O_NOFOLLOW when a link there is not to
 // be followed) only when it is a regular file, without waiting on a named
 // pipe that may stand there. A descriptor, or -1 with `why` saying why.
 int openRegularFile(int folder, const QByteArray& name, int access, QString& why);
-int openRegularFile(const QString& path, int access, QString& why);
 
 // The content of the open file `fd`, read from its start: all of it, or its
 // first `limit` bytes when given; or nothing with `why` saying why.
@@ -85,18 +91,23 @@ bool writeAll(int fd, const QByteArray& content, QString& why, qsizetype* writte
 // (the file of a shared folder's owner), an existing file is written over in
 // place: room for the new content is made first, and the old content is put
 // back when the write fails all the same; it loses set-user-ID and
-// set-group-ID too. Another user's file in a shared folder (sticky, and
-// others may write to it), unless it is the folder owner's, is neither
-// replaced nor written, as the system's fs.protected_regular has it; nor is
-// something that is not a regular file. False with `why` saying why.
+// set-group-ID too. In a shared folder, a file with more than one name (a
+// hard link, which another user may have made there to a file elsewhere) is
+// not written in place. Another user's file in a shared folder, unless it is
+// the folder owner's, is neither replaced nor written, as the system's
+// fs.protected_regular has it; nor is something that is not a regular file.
+// False with `why` saying why.
 bool replace(const QString& path, const QByteArray& content, QString& why);
 bool replace(const Place& place, const QByteArray& content, QString& why);
 
-// Seams for tests, to fail a write or a sync part-way: the calls the writer
-// makes, the system's own unless a test puts others in their place.
+// Seams for tests, to fail a write or a sync part-way, or to change what
+// stands at a name just before the writer opens it: the calls the writer
+// makes, the system's own unless a test puts others in their place. `openat`
+// is the open of a file that is there (openRegularFile()).
 namespace testing {
 extern ssize_t (*write)(int fd, const void* buffer, size_t size);
 extern int (*fsync)(int fd);
+extern int (*openat)(int folder, const char* name, int flags);
 } // namespace testing
 
 } // namespace wholefile

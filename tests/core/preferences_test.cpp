@@ -14,6 +14,7 @@
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
@@ -974,6 +975,100 @@ TEST(PreferenceFile, AStartReadsTheFileThatTheSaveLeaves)
     EXPECT_EQ(result.said, "read: new");
 }
 
+// The start reaches the file as the save does: what the save would not
+// write through or over (another user's link in a shared folder, at the
+// file or for a folder on the way; another user's file there) is not read
+// but reported, and is left as it is. A shared folder is a sticky one that
+// every user or its group may write.
+TEST(PreferenceFile, TheStartReadsOnlyWhatTheSaveWouldWrite)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "links and files of other users need the superuser";
+    using F = ConfigFolder;
+    const QByteArray theirs = "nimitykset\t2";
+    struct Case {
+        const char* label;
+        mode_t folderMode;
+        std::function<bool(const F&)> make;
+        QByteArray said; // what the reader tells; "%1" the configuration folder
+        const char* readAt = "config/PlexivaPref";
+    };
+    // Another user's file, with their choice of settings.
+    const auto theirFile = [&](const QString& path) {
+        return writeFile(path, theirs) && chown(native(path).constData(), kNobody, kNobody) == 0;
+    };
+    const QByteArray linkRefused
+        = "error: it is a link that another user made in the shared folder %1, and such a link is not followed; it "
+          "was left as it is";
+    const Case cases[] = {
+        {"another user's link in a folder that every user may write", 01777,
+            [&](const F& f) { return theirFile(f.at("dotfiles/theirs")) && linkAs(f.at("dotfiles/theirs"), f.path(), kNobody); },
+            linkRefused},
+        {"another user's link in a folder that its group may write", 01770,
+            [&](const F& f) { return theirFile(f.at("dotfiles/theirs")) && linkAs(f.at("dotfiles/theirs"), f.path(), kNobody); },
+            linkRefused},
+        {"another user's link as the configuration folder", 01777,
+            [&](const F& f) { return theirFile(f.at("dotfiles/PlexivaPref")) && linkAs(f.at("dotfiles"), f.at("config/cfg"), kNobody); },
+            linkRefused, "config/cfg/PlexivaPref"},
+        {"another user's file in a shared folder", 01777, [&](const F& f) { return theirFile(f.path()); },
+            "error: it is another user's file in the shared folder %1, and such a file is not read"},
+        {"the user's own link in a shared folder", 01777,
+            [&](const F& f) { return writeFile(f.at("private/PlexivaPref"), "mine") && linkAs(f.at("private/PlexivaPref"), f.path(), geteuid()); },
+            "read: mine"},
+        {"another user's link in a sticky folder that only its owner may write", 01755,
+            [&](const F& f) { return theirFile(f.at("dotfiles/theirs")) && linkAs(f.at("dotfiles/theirs"), f.path(), kNobody); },
+            "read: " + theirs},
+        {"another user's file in a folder that is not shared", 0777, [&](const F& f) { return theirFile(f.path()); },
+            "read: " + theirs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const F f;
+        ASSERT_TRUE(c.make(f));
+        ASSERT_EQ(chmod(native(f.at("config")).constData(), c.folderMode), 0);
+        const QStringList before = entriesOf(f.at("config"));
+        const ChildResult result = inChild([&] {
+            QString error;
+            const std::optional<QByteArray> content = preferencefile::load(f.at(c.readAt), &error);
+            return content ? "read: " + *content : "error: " + error.toUtf8();
+        });
+        ASSERT_TRUE(result.finished);
+        const QByteArray said = QByteArray(c.said).replace("%1", native(f.at("config")));
+        EXPECT_EQ(result.said, said) << result.said.constData();
+        EXPECT_EQ(entriesOf(f.at("config")), before);
+    }
+}
+
+// A configuration folder deeper than the system's limit for a path: the
+// save makes it a folder at a time, and the start reads the file back.
+TEST(PreferenceFile, AFileDeeperThanThePathLimitIsSavedAndReadBack)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString path = dir.path();
+    while (path.size() <= PATH_MAX)
+        path += "/" + QString(200, QLatin1Char('d'));
+    path += "/PlexivaPref";
+    QString error;
+    ASSERT_TRUE(preferencefile::save(path, "nimitykset\t2", &error)) << error.toStdString();
+    const std::optional<QByteArray> content = preferencefile::load(path, &error);
+    ASSERT_TRUE(content.has_value()) << error.toStdString();
+    EXPECT_EQ(*content, "nimitykset\t2");
+    // Removed a folder at a time too: the path is too long to remove by.
+    const auto removeDeepest = [](int folder, const auto& self) -> void {
+        const int inner = ::openat(folder, QString(200, QLatin1Char('d')).toLatin1().constData(), O_RDONLY | O_DIRECTORY);
+        if (inner < 0)
+            return;
+        self(inner, self);
+        ::unlinkat(inner, "PlexivaPref", 0);
+        ::close(inner);
+        ::unlinkat(folder, QString(200, QLatin1Char('d')).toLatin1().constData(), AT_REMOVEDIR);
+    };
+    const int top = ::open(native(dir.path()).constData(), O_RDONLY | O_DIRECTORY);
+    removeDeepest(top, removeDeepest);
+    ::close(top);
+}
+
 // A folder with the odd things that a preference file's name may stand for.
 class OddFiles : public ::testing::Test {
 protected:
@@ -1117,14 +1212,21 @@ TEST(PreferenceFile, AMissingFolderIsMadeOrReportedWithItsOwnCause)
             "failed: the folder " + QFile::encodeName(dir.path()) + "/file/config could not be created: Not a directory"},
         {"no right to make it", locked + "/config/PlexivaPref", true,
             "failed: the folder " + QFile::encodeName(locked) + "/config could not be created: Permission denied"},
+        // Any number of folders is made, and the cause of one that cannot
+        // be is told however deep it lies.
+        {"45 folders made", dir.path() + "/deep" + QString("/d").repeated(44) + "/PlexivaPref", false, "saved"},
+        {"a name too long for a folder, below 45 folders made", dir.path() + "/deeper" + QString("/d").repeated(44) + "/"
+                + QString(300, QLatin1Char('n')) + "/PlexivaPref",
+            false, "failed: File name too long"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         const ChildResult result = inChild([&] { return saveAndSay(c.path, "x"); }, c.asNobody);
         ASSERT_TRUE(result.finished);
-        EXPECT_EQ(result.said, c.said);
+        EXPECT_EQ(result.said, c.said) << result.said.constData();
     }
     EXPECT_EQ(contentOf(dir.path() + "/new/config/PlexivaPref"), "x");
+    EXPECT_EQ(contentOf(dir.path() + "/deep" + QString("/d").repeated(44) + "/PlexivaPref"), "x");
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 

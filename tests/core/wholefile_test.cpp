@@ -14,6 +14,7 @@
 #include <functional>
 #include <utility>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -127,9 +128,19 @@ TEST_F(SharedFolder, ALinkIsFollowedOnlyWhenTheUserOrTheFolderOwnerMadeIt)
         {"a link of the folder's owner", kNobody, 01777, [&] { makeLink(secret(), shared("out"), kNobody); }, true},
         {"another user's link in a folder that is not sticky", kRoot, 0777,
             [&] { makeLink(secret(), shared("out"), kNobody); }, true},
-        // Links are judged as the system judges them: in a sticky folder that
-        // not every user may write, any link is followed.
-        {"another user's link in a sticky folder that not every user may write", kRoot, 01775,
+        // A folder that its group may write is shared as one that every user
+        // may: its other members are other users all the same.
+        {"another user's link in a sticky folder that its group may write", kRoot, 01775,
+            [&] { makeLink(secret(), shared("out"), kNobody); }, false},
+        {"another user's link in a sticky folder that only its group may write", kRoot, 03770,
+            [&] { makeLink(secret(), shared("out"), kNobody); }, false},
+        {"another user's link as a folder on the way, in a folder that its group may write", kRoot, 01770,
+            [&] { makeLink(privateFolder(), shared("evil"), kNobody); }, false, "evil/secret"},
+        {"the user's own link in a sticky folder that its group may write", kRoot, 01770,
+            [&] { makeLink(secret(), shared("out"), kRoot); }, true},
+        // In a sticky folder that only its owner may write, any link is
+        // followed: nobody else can have put it there.
+        {"another user's link in a sticky folder that only its owner may write", kRoot, 01755,
             [&] { makeLink(secret(), shared("out"), kNobody); }, true},
         {"the user's own link in another user's shared folder", kDaemon, 01777,
             [&] { makeLink(secret(), shared("out"), kRoot); }, true},
@@ -219,6 +230,10 @@ TEST_F(SharedFolder, AnotherUsersFileIsWrittenOnlyWhereTheSystemWouldOpenIt)
             Refused},
         {"another user's file through the writer's own link", kRoot, kRoot, 01777, kDaemon, 0666, true, Refused,
             "mine"},
+        {"another user's file in a sticky folder that every user but its group may write", kRoot, kRoot, 01757,
+            kDaemon, 0666, true, Refused},
+        {"another user's file in a sticky folder that every user may write to and none may list", kRoot, kRoot, 01733,
+            kDaemon, 0666, true, Refused},
         {"another user's file in a sticky folder that only its owner may write", kRoot, kRoot, 01755, kDaemon, 0666,
             true, WrittenInPlace},
         {"the file of the shared folder's owner", kDaemon, kDaemon, 01777, kDaemon, 0666, true, WrittenInPlace},
@@ -261,13 +276,13 @@ TEST_F(SharedFolder, AnotherUsersFileIsWrittenOnlyWhereTheSystemWouldOpenIt)
     }
 }
 
-// The sync seam's stand-in, in a child process: the first sync tells the
-// test through `pauseSaid` and waits for its word (`pauseGo` closed), so
-// that the test can change what stands in the folders meanwhile, as another
-// user could.
+// The seams' stand-ins, in a child process: the first sync, or the first
+// open of a file that is there for writing, tells the test through
+// `pauseSaid` and waits for its word (`pauseGo` closed), so that the test can
+// change what stands in the folders meanwhile, as another user could.
 int pauseSaid = -1;
 int pauseGo = -1;
-int syncThatPauses(int fd)
+void pauseOnce()
 {
     if (pauseSaid >= 0) {
         const bool told = ::write(pauseSaid, "p", 1) == 1;
@@ -276,12 +291,26 @@ int syncThatPauses(int fd)
         while (told && ::read(pauseGo, &c, 1) > 0) {
         }
     }
+}
+int syncThatPauses(int fd)
+{
+    pauseOnce();
     return ::fsync(fd);
 }
+int openThatPauses(int folder, const char* name, int flags)
+{
+    if ((flags & O_ACCMODE) == O_RDWR)
+        pauseOnce();
+    return ::openat(folder, name, flags);
+}
 
-// What `write` says in a child process whose first sync pauses while
+// Where a write pauses: at its first sync, or as it opens a file that is
+// there to write it in place.
+enum class PauseAt { FirstSync, OpenInPlace };
+
+// What `write` says in a child process that pauses where `at` says while
 // `meanwhile` runs; `paused` tells whether it paused at all.
-QByteArray saidWhenPausedAtTheFirstSync(const std::function<QByteArray()>& write, bool asNobody,
+QByteArray saidWhenPaused(PauseAt at, const std::function<QByteArray()>& write, bool asNobody,
     const std::function<void()>& meanwhile, bool& paused)
 {
     int said[2];
@@ -294,7 +323,10 @@ QByteArray saidWhenPausedAtTheFirstSync(const std::function<QByteArray()>& write
             ::close(go[1]);
             pauseSaid = said[1];
             pauseGo = go[0];
-            wholefile::testing::fsync = syncThatPauses;
+            if (at == PauseAt::FirstSync)
+                wholefile::testing::fsync = syncThatPauses;
+            else
+                wholefile::testing::openat = openThatPauses;
             return write();
         },
         asNobody);
@@ -338,7 +370,7 @@ TEST_F(SharedFolder, AFolderSwappedForALinkWhileTheFileIsWrittenLeavesTheWriteWh
         ASSERT_EQ(chmod(native(shared("d")).constData(), 0777), 0);
         makeLink(privateFolder(), shared("d.alt"), kNobody);
         bool paused = false;
-        const QByteArray said = saidWhenPausedAtTheFirstSync([&] { return c.write(shared("d/") + c.name); }, false,
+        const QByteArray said = saidWhenPaused(PauseAt::FirstSync, [&] { return c.write(shared("d/") + c.name); }, false,
             [&] {
                 EXPECT_EQ(::rename(native(shared("d")).constData(), native(shared("d.gone")).constData()), 0);
                 EXPECT_EQ(::rename(native(shared("d.alt")).constData(), native(shared("d")).constData()), 0);
@@ -364,7 +396,7 @@ TEST_F(SharedFolder, ALinkThatTakesTheFilesPlaceMeanwhileIsNotWrittenThrough)
     ASSERT_EQ(chown(native(mine).constData(), kNobody, kNobody), 0);
     ASSERT_TRUE(makeFile(shared("out"), "old", kDaemon, 0666));
     bool paused = false;
-    const QByteArray said = saidWhenPausedAtTheFirstSync([&] { return replaceAndSay(shared("out"), "new"); }, true,
+    const QByteArray said = saidWhenPaused(PauseAt::FirstSync, [&] { return replaceAndSay(shared("out"), "new"); }, true,
         [&] {
             EXPECT_EQ(::unlink(native(shared("out")).constData()), 0);
             makeLink(mine + "/own", shared("out"), kDaemon);
@@ -375,6 +407,135 @@ TEST_F(SharedFolder, ALinkThatTakesTheFilesPlaceMeanwhileIsNotWrittenThrough)
                     "place meanwhile, and it is not followed");
     EXPECT_EQ(contentOf(mine + "/own"), "own");
     EXPECT_EQ(entriesOf(shared()), QStringList{"out"});
+}
+
+// What takes the file's name while the file is written (a named pipe, a
+// folder, another user's file) is left as it is, and nothing is left beside
+// it: where a new file was to take the name, and where the file that could
+// not be replaced is opened to be written in place.
+TEST_F(SharedFolder, WhatTakesTheNameWhileTheFileIsWrittenIsLeftAsItIs)
+{
+    struct Way {
+        const char* label;
+        PauseAt pauseAt;
+        bool asNobody;
+        uid_t folderOwner;
+        uid_t fileOwner; // of the file that was there
+        uid_t otherUser; // neither the writer nor the folder's owner
+        QByteArray before; // what the message says before the cause
+        QByteArray after; // and after it
+    };
+    const Way ways[] = {
+        {"replaced, by the superuser", PauseAt::FirstSync, false, kNobody, kRoot, kDaemon, "failed: ",
+            "; it was left as it is"},
+        {"written in place, the file of the shared folder's owner", PauseAt::OpenInPlace, true, kDaemon, kDaemon,
+            kRoot, "failed: it cannot be replaced (Operation not permitted); writing it in place: ", ""},
+    };
+    struct Taker {
+        const char* label;
+        QString kind;
+        QByteArray cause; // where it takes a new file's place, and where it is opened in place
+        QByteArray causeInPlace;
+    };
+    const QByteArray notWritten
+        = "it is another user's file in the shared folder " + native(shared()) + ", and such a file is not written";
+    const Taker takers[] = {
+        {"a named pipe", "pipe", "it is a named pipe, not a regular file", "it is a named pipe, not a regular file"},
+        {"a folder", "folder", "it is a folder, not a regular file", "Is a directory"},
+        {"another user's file", "file", notWritten, notWritten},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.label);
+        for (const Taker& t : takers) {
+            SCOPED_TRACE(t.label);
+            clear();
+            share(w.folderOwner, 01777);
+            ASSERT_TRUE(makeFile(shared("out"), "old", w.fileOwner, 0666));
+            const QByteArray out = native(shared("out"));
+            bool paused = false;
+            const QByteArray said = saidWhenPaused(w.pauseAt, [&] { return replaceAndSay(shared("out"), "new"); },
+                w.asNobody,
+                [&] {
+                    EXPECT_EQ(::unlink(out.constData()), 0);
+                    // Each open to the writer, as another user could leave it.
+                    if (t.kind == "pipe")
+                        EXPECT_EQ(mkfifo(out.constData(), 0666), 0);
+                    else if (t.kind == "folder")
+                        EXPECT_EQ(mkdir(out.constData(), 0777), 0);
+                    EXPECT_TRUE(t.kind == "file" ? makeFile(shared("out"), "theirs", w.otherUser, 0666)
+                                                 : chmod(out.constData(), 0777) == 0);
+                },
+                paused);
+            ASSERT_TRUE(paused) << said.constData();
+            const QByteArray expected = w.before + (w.pauseAt == PauseAt::FirstSync ? t.cause : t.causeInPlace) + w.after;
+            EXPECT_EQ(said, expected) << said.constData();
+            EXPECT_EQ(kindOf(shared("out")), t.kind);
+            if (t.kind == "file") {
+                EXPECT_EQ(contentOf(shared("out")), "theirs");
+                struct stat st{};
+                ASSERT_EQ(stat(out.constData(), &st), 0);
+                EXPECT_EQ(st.st_uid, w.otherUser);
+            }
+            EXPECT_EQ(entriesOf(shared()), QStringList{"out"});
+        }
+    }
+}
+
+// In a shared folder, a file with other names besides the one written (hard
+// links, which another user can make there to a file of the user's
+// elsewhere) is not written in place, where the write would land in the
+// file of the other name; it is replaced where it can be, which changes only
+// the name written. Elsewhere, such a file is written in place as ever.
+TEST_F(SharedFolder, AFileWithOtherNamesIsNotWrittenInPlaceInASharedFolder)
+{
+    enum Outcome { Refused, WrittenInPlace, Replaced };
+    struct Case {
+        const char* label;
+        uid_t folderOwner;
+        mode_t folderMode; // 01177 and 0555: its owner, the writer, may add no file to it
+        uid_t fileOwner;
+        bool otherName;
+        Outcome outcome;
+        QByteArray said;
+    };
+    const QByteArray notInPlace = "it has other names besides this one (hard links), and in the shared folder "
+        + native(shared()) + " such a file is not written in place";
+    const Case cases[] = {
+        {"the user's own file, in a shared folder that takes no new file", kNobody, 01177, kNobody, true, Refused,
+            "failed: no new file can be made beside it (Permission denied); writing it in place: " + notInPlace},
+        {"the shared folder owner's file", kDaemon, 01777, kDaemon, true, Refused,
+            "failed: it cannot be replaced (Operation not permitted); writing it in place: " + notInPlace},
+        {"the user's own file, in a shared folder that takes new files", kRoot, 01777, kNobody, true, Replaced,
+            "written"},
+        {"the user's own file, in a folder that is not shared", kNobody, 0555, kNobody, true, WrittenInPlace,
+            "written"},
+        {"a file with no other name, in a shared folder that takes no new file", kNobody, 01177, kNobody, false,
+            WrittenInPlace, "written"},
+    };
+    const QString elsewhere = m_dir.path() + "/elsewhere/thesis.txt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        clear();
+        share(kRoot, 01777);
+        ASSERT_TRUE(makeFile(elsewhere, "thesis", c.fileOwner, 0666));
+        if (c.otherName)
+            ASSERT_EQ(::link(native(elsewhere).constData(), native(shared("out")).constData()), 0);
+        else
+            ASSERT_TRUE(makeFile(shared("out"), "thesis", c.fileOwner, 0666));
+        share(c.folderOwner, c.folderMode);
+        struct stat was{};
+        ASSERT_EQ(stat(native(shared("out")).constData(), &was), 0);
+        const auto result = inChild([&] { return replaceAndSay(shared("out"), "new"); }, true);
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.said, c.said) << result.said.constData();
+        struct stat now{};
+        ASSERT_EQ(stat(native(shared("out")).constData(), &now), 0);
+        EXPECT_EQ(contentOf(shared("out")), c.outcome == Refused ? "thesis" : "new");
+        EXPECT_EQ(now.st_ino == was.st_ino, c.outcome != Replaced);
+        EXPECT_EQ(contentOf(elsewhere), c.otherName && c.outcome == WrittenInPlace ? "new" : "thesis");
+        share(kRoot, 01777);
+        ::unlink(native(elsewhere).constData());
+    }
 }
 
 // A file's set-user-ID and set-group-ID bits are not carried onto new
@@ -409,6 +570,93 @@ TEST(WholeFile, NewContentNeverGetsSetUserIDOrSetGroupID)
             EXPECT_EQ(QString::number(st.st_mode & 07777, 8), QString::number(m.after, 8));
             EXPECT_EQ(contentOf(file), "new content, not a program of anybody's");
         }
+    }
+}
+
+// Links that lead on without end, at the file's name or as a folder on the
+// way, are refused at once with the system's cause; a path is refused, as
+// the system refuses it, when it takes more than 40 links to follow, and
+// followed when it takes 40.
+TEST(WholeFile, LinksThatLeadOnWithoutEndAreRefusedPromptly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto at = [&](const QString& name) { return dir.path() + "/" + name; };
+    // A chain of `count` links, c0 to c1 and on, the last to the file.
+    const auto chain = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const QString next = i + 1 < count ? QStringLiteral("c%1").arg(i + 1) : QStringLiteral("file");
+            ASSERT_EQ(::symlink(native(next).constData(), native(at(QStringLiteral("c%1").arg(i))).constData()), 0);
+        }
+    };
+    const auto link = [&](const char* target, const char* name) {
+        ASSERT_EQ(::symlink(target, native(at(name)).constData()), 0);
+    };
+    struct Case {
+        const char* label;
+        std::function<void()> make;
+        const char* written;
+        bool followed;
+    };
+    const Case cases[] = {
+        {"a link to itself", [&] { link("out", "out"); }, "out", false},
+        {"two links to each other", [&] { link("b", "a"); link("a", "b"); }, "a", false},
+        {"a link to itself as a folder on the way", [&] { link("loop", "loop"); }, "loop/out", false},
+        {"two links to each other as a folder on the way", [&] { link("b/x", "a"); link("a/x", "b"); }, "a/out",
+            false},
+        {"a chain of 41 links", [&] { chain(41); }, "c0", false},
+        {"a chain of 40 links", [&] { chain(40); }, "c0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        for (const QString& name : entriesOf(dir.path()))
+            ::unlink(native(at(name)).constData());
+        ASSERT_TRUE(writeFile(at("file"), "old"));
+        c.make();
+        const QStringList before = entriesOf(dir.path());
+        // In a child, which ends after 20 s: a walk without end would hang the
+        // test.
+        const auto result = inChild([&] { return replaceAndSay(at(c.written), "new"); });
+        ASSERT_TRUE(result.finished) << "the write hung or failed";
+        EXPECT_EQ(result.said, c.followed ? "written" : "failed: Too many levels of symbolic links")
+            << result.said.constData();
+        EXPECT_EQ(contentOf(at("file")), c.followed ? "new" : "old");
+        EXPECT_EQ(entriesOf(dir.path()), before);
+    }
+}
+
+// A new file (a printout, a first preference file) and the folders made on
+// the way to one get what the user's umask leaves of 0666 and 0777, as
+// those that other programs make do.
+TEST(WholeFile, NewFilesAndFoldersGetTheModesThatTheUmaskLeaves)
+{
+    for (const mode_t mask : {mode_t(022), mode_t(077), mode_t(002)}) {
+        SCOPED_TRACE(QString::number(mask, 8).toStdString());
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const auto result = inChild([&]() -> QByteArray {
+            ::umask(mask);
+            QString why;
+            if (!wholefile::replace(dir.path() + "/booklet.pdf", "%PDF", why))
+                return "not printed: " + why.toUtf8();
+            if (!preferencefile::save(dir.path() + "/config/plexiva/PlexivaPref", "nimitykset\t1", &why))
+                return "not saved: " + why.toUtf8();
+            return "written";
+        });
+        ASSERT_TRUE(result.finished);
+        ASSERT_EQ(result.said, "written");
+        const auto modeOf = [&](const QString& name) {
+            struct stat st{};
+            return stat(native(dir.path() + "/" + name).constData(), &st) == 0
+                ? QString::number(st.st_mode & 07777, 8)
+                : QStringLiteral("none");
+        };
+        const QString file = QString::number(0666 & ~mask, 8);
+        const QString folder = QString::number(0777 & ~mask, 8);
+        EXPECT_EQ(modeOf("booklet.pdf"), file);
+        EXPECT_EQ(modeOf("config"), folder);
+        EXPECT_EQ(modeOf("config/plexiva"), folder);
+        EXPECT_EQ(modeOf("config/plexiva/PlexivaPref"), file);
     }
 }
 
