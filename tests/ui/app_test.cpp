@@ -249,6 +249,12 @@ QString kindOf(const QString& path)
     return S_ISREG(st.st_mode) ? "file" : S_ISFIFO(st.st_mode) ? "pipe" : S_ISCHR(st.st_mode) ? "device" : "other";
 }
 
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
 // A configuration folder of one test that an ordinary user may reach.
 class ChildFolder : public childrun::Folder {
 public:
@@ -297,7 +303,20 @@ TEST_F(AppRun, AFileThatCouldNotBeReadIsLeftAsItIsAndTheUserIsTold)
                 return mknod(device.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0
                     && symlink(device.constData(), QFile::encodeName(f.file()).constData()) == 0;
             },
-            false, "a device", ""},
+            false, "a device", "link to %1/null"},
+        // Another user's link in a shared folder, which the save would not
+        // follow: the start does not read their settings either.
+        {"another user's link in a shared folder",
+            [&](const ChildFolder& f) {
+                constexpr uid_t kDaemon = 1;
+                const QByteArray theirs = QFile::encodeName(f.folder() + "/theirs");
+                const QByteArray link = QFile::encodeName(f.file());
+                return writeFile(f.folder() + "/theirs") && chown(theirs.constData(), kDaemon, kDaemon) == 0
+                    && symlink(theirs.constData(), link.constData()) == 0
+                    && lchown(link.constData(), kDaemon, kDaemon) == 0
+                    && chmod(QFile::encodeName(f.folder()).constData(), 01777) == 0;
+            },
+            false, "such a link is not followed", "link to %1/theirs"},
         // Sparse: it takes no room on the disk, and anyone who may write the
         // folder can make one.
         {"a file far larger than any the program writes",
@@ -314,8 +333,12 @@ TEST_F(AppRun, AFileThatCouldNotBeReadIsLeftAsItIsAndTheUserIsTold)
             std::printf("  (%s cannot be made here)\n", c.label);
             continue;
         }
-        const QString kind = c.kind.isEmpty() ? "link to " + home.folder() + "/null" : c.kind;
+        const QString kind = QString(c.kind).replace("%1", home.folder());
         ASSERT_EQ(kindOf(home.file()), kind);
+        // Where a link leads, as it was.
+        const QString target = kind.startsWith("link to ") ? kind.mid(8) : QString();
+        const QString targetKind = kindOf(target);
+        const QByteArray targetContent = targetKind == "file" ? contentOf(target) : QByteArray();
         const childrun::Outcome outcome = startAndQuitInAChild(home.folder(), {c.asNobody});
         EXPECT_EQ(outcome.ended, "exit 0") << outcome.output.constData();
         EXPECT_EQ(kindOf(home.file()), kind);
@@ -326,8 +349,10 @@ TEST_F(AppRun, AFileThatCouldNotBeReadIsLeftAsItIsAndTheUserIsTold)
             QFile f(home.file());
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             EXPECT_EQ(f.readAll(), kStoredFile);
-        } else if (c.kind.isEmpty()) {
-            EXPECT_EQ(kindOf(home.folder() + "/null"), "device");
+        } else if (!target.isEmpty()) {
+            EXPECT_EQ(kindOf(target), targetKind);
+            if (targetKind == "file")
+                EXPECT_EQ(contentOf(target), targetContent);
         }
         EXPECT_TRUE(outcome.output.contains("Plexiva: could not read " + QFile::encodeName(home.file()) + ": "))
             << outcome.output.constData();
