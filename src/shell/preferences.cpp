@@ -12,11 +12,15 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
+#include <optional>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace preferencefile {
 
@@ -176,8 +180,53 @@ QString waitText(std::chrono::milliseconds wait)
     return QStringLiteral("%1 seconds").arg(QString::number(double(ms) / 1000.0));
 }
 
+// The user that the process `pid` acts as: the effective user that
+// /proc/<pid>/status tells, or else the owner of /proc/<pid>, which the
+// system shows as that same user.
+std::optional<uid_t> processUser(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (status.open(QIODevice::ReadOnly)) {
+        // "Uid:\t1000\t1000\t1000\t1000": real, effective, saved, file system.
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (!line.startsWith("Uid:"))
+                continue;
+            bool ok = false;
+            const qulonglong uid = line.mid(4).simplified().split(' ').value(1).toULongLong(&ok);
+            if (ok && uid < std::numeric_limits<uid_t>::max())
+                return uid_t(uid);
+            break;
+        }
+    }
+    struct stat st{};
+    if (::stat(QStringLiteral("/proc/%1").arg(pid).toLatin1().constData(), &st) == 0)
+        return st.st_uid;
+    return std::nullopt;
+}
+
+// A user as a message names it: the user name, or the number where the
+// system has no name for it.
+QString userText(uid_t uid)
+{
+    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? size_t(suggested) : size_t(1024));
+    struct passwd entry{};
+    struct passwd* found = nullptr;
+    int failed = 0;
+    while ((failed = ::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found)) == ERANGE
+        && buffer.size() < size_t(1) << 20)
+        buffer.resize(buffer.size() * 2);
+    if (failed == 0 && found && found->pw_name && *found->pw_name)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(uid);
+}
+
 // The process that holds a lock on the open file `fd`, as the system tells
-// it in /proc/locks: "cat (process 1234)"; empty where it does not tell.
+// it in /proc/locks, with its user: "cat (process 1234, user alice)"; the
+// name is the one the process chose, and tells nothing of whose it is, so
+// the user tells another user's program from this user's. A name or a user
+// that the system does not tell is left out; empty where it does not tell
+// the process.
 QString lockHolder(int fd)
 {
     struct stat st{};
@@ -198,10 +247,12 @@ QString lockHolder(int fd)
         const qint64 pid = fields[4].toLongLong();
         if (pid <= 0)
             continue;
+        QString process = QStringLiteral("process %1").arg(pid);
+        if (const std::optional<uid_t> user = processUser(pid))
+            process += QStringLiteral(", user ") + userText(*user);
         QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
         const QByteArray name = comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
-        return name.isEmpty() ? QStringLiteral("process %1").arg(pid)
-                              : QStringLiteral("%1 (process %2)").arg(QString::fromLocal8Bit(name)).arg(pid);
+        return name.isEmpty() ? process : QStringLiteral("%1 (%2)").arg(QString::fromLocal8Bit(name), process);
     }
     return {};
 }

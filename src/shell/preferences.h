@@ -84,7 +84,9 @@ inline constexpr qint64 kLargestFile = 1024 * 1024;
 // and one on the file itself. Only a running process holds them: a lock file
 // that a crash or another user left behind is taken over. A lock that
 // another process keeps for `lockWait` fails the save, and the message
-// names that process where the system tells it.
+// names that process and its user where the system tells them: "the file
+// stayed locked by another process, reader (process 1234, user nobody), for
+// 5 seconds" (the user's number where it has no name).
 // On failure returns false and says why.
 bool save(const QString& path, const QByteArray& content, QString* error,
     std::chrono::milliseconds lockWait = kLockWait);
@@ -97,7 +99,8 @@ bool save(const QString& path, const QByteArray& content, QString* error,
 // folder. Only a regular file is opened: a named pipe, a device or a folder
 // of that name is reported, not read; so is a file larger than kLargestFile. A save that holds the file is waited
 // for, up to `lockWait` (a lock shared with other readers, on the file
-// itself: nothing is made beside it); a lock held longer is reported.
+// itself: nothing is made beside it); a lock held longer is reported, with
+// its holder and the holder's user as save() names them.
 std::optional<QByteArray> load(const QString& path, QString* error,
     std::chrono::milliseconds lockWait = kLockWait);
 

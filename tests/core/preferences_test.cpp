@@ -19,7 +19,9 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
 #include <limits>
+#include <pwd.h>
 #include <string>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -313,10 +315,12 @@ QByteArray saveAndSay(const QString& path, const QByteArray& content,
 }
 
 // This process as a message names the holder of a lock: "core_tests
-// (process 1234)".
+// (process 1234, user root)".
 QByteArray thisProcess()
 {
-    return contentOf("/proc/self/comm").trimmed() + " (process " + QByteArray::number(qint64(getpid())) + ")";
+    const passwd* user = getpwuid(geteuid());
+    return contentOf("/proc/self/comm").trimmed() + " (process " + QByteArray::number(qint64(getpid())) + ", user "
+        + (user ? QByteArray(user->pw_name) : QByteArray::number(geteuid())) + ")";
 }
 
 // A configuration folder that allows no new file while the preference file
@@ -728,44 +732,67 @@ TEST(PreferenceFile, LinksAtTheFileAndAtItsLock)
 
 // A lock that another program holds on the file, as a reader of another
 // user's that may read it locks it shared, fails the save after the wait,
-// and the message names that program as the system tells it: it is no
-// instance of this one.
+// and the message names that program and its user as the system tells them:
+// a program that calls itself by this program's name is told apart from the
+// user's own other instance. The user is the one the holder acts as (its
+// effective user), by number where it has no name.
 TEST(PreferenceFile, ALockThatAnotherProgramHoldsIsNamedWhenTheSaveFails)
 {
     using namespace std::chrono_literals;
-    const ConfigFolder f;
-    ASSERT_TRUE(writeFile(f.path(), "old"));
-    ASSERT_EQ(chmod(native(f.path()).constData(), 0644), 0);
-    int locked[2];
-    int done[2];
-    ASSERT_EQ(pipe(locked), 0);
-    ASSERT_EQ(pipe(done), 0);
-    const Child reader = startChild(
-        [&]() -> QByteArray {
-            close(locked[0]);
-            close(done[1]);
-            prctl(PR_SET_NAME, "reader");
-            const int fd = ::open(native(f.path()).constData(), O_RDONLY);
-            if (fd < 0 || flock(fd, LOCK_SH) != 0 || ::write(locked[1], "l", 1) != 1)
-                return "not locked";
-            char c;
-            while (::read(done[0], &c, 1) > 0) {
-            }
-            return "locked";
-        },
-        geteuid() == 0);
-    close(locked[1]);
-    close(done[0]);
-    char c = 0;
-    ASSERT_EQ(::read(locked[0], &c, 1), 1);
-    close(locked[0]);
-    const QByteArray said = saveAndSay(f.path(), realisticFile(5), 300ms);
-    close(done[1]);
-    EXPECT_EQ(finish(reader).said, "locked");
-    EXPECT_EQ(said, "failed: the file stayed locked by another process, reader (process "
-            + QByteArray::number(qint64(reader.pid)) + "), for 0.3 seconds");
-    EXPECT_EQ(contentOf(f.path()), "old");
-    EXPECT_EQ(entriesOf(f.at("config")), QStringList{"PlexivaPref"});
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a holder of another user's needs the superuser";
+    constexpr uid_t kNameless = 4242;
+    ASSERT_EQ(getpwuid(kNameless), nullptr) << "the user " << kNameless << " has a name here";
+    struct Case {
+        const char* name; // that the holder gives itself
+        uid_t realUser;
+        uid_t user; // the effective one
+        const char* named;
+    };
+    const Case cases[] = {
+        {"plexiva", kNobody, kNobody, "plexiva (process %1, user nobody)"},
+        {"reader", kNobody, kNameless, "reader (process %1, user 4242)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        const ConfigFolder f;
+        ASSERT_TRUE(writeFile(f.path(), "old"));
+        ASSERT_EQ(chmod(native(f.path()).constData(), 0644), 0);
+        int locked[2];
+        int done[2];
+        ASSERT_EQ(pipe(locked), 0);
+        ASSERT_EQ(pipe(done), 0);
+        const Child reader = startChild(
+            [&]() -> QByteArray {
+                close(locked[0]);
+                close(done[1]);
+                if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setresuid(c.realUser, c.user, c.user) != 0)
+                    return "not the user";
+                prctl(PR_SET_NAME, c.name);
+                const int fd = ::open(native(f.path()).constData(), O_RDONLY);
+                if (fd < 0 || flock(fd, LOCK_SH) != 0 || ::write(locked[1], "l", 1) != 1)
+                    return "not locked";
+                char ch;
+                while (::read(done[0], &ch, 1) > 0) {
+                }
+                return "locked";
+            },
+            false);
+        close(locked[1]);
+        close(done[0]);
+        char ch = 0;
+        const bool held = ::read(locked[0], &ch, 1) == 1;
+        close(locked[0]);
+        const QByteArray said = held ? saveAndSay(f.path(), realisticFile(5), 300ms) : QByteArray();
+        close(done[1]);
+        const ChildResult result = finish(reader);
+        ASSERT_TRUE(held) << result.said.constData();
+        EXPECT_EQ(result.said, "locked");
+        EXPECT_EQ(said.toStdString(), "failed: the file stayed locked by another process, "
+                + QString::fromLatin1(c.named).arg(reader.pid).toStdString() + ", for 0.3 seconds");
+        EXPECT_EQ(contentOf(f.path()), "old");
+        EXPECT_EQ(entriesOf(f.at("config")), QStringList{"PlexivaPref"});
+    }
 }
 
 // A preference file far larger than any that the program writes (a sparse
