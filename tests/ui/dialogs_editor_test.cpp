@@ -2,6 +2,7 @@
 // that every way of closing runs, one editor at a time, the unit switch
 // while it is open, and its sizes through a quit and a new start.
 
+#include "dialogs/ui/dialoglayout.h"
 #include "dialogs/ui/window3.h"
 #include "mainwindow/ui/window1.h"
 #include "shell/numbers.h"
@@ -483,6 +484,143 @@ TEST_F(CustomSizesEditor, NumbersTooLongForTheirColumnAreDrawnRoundedNotCutShort
     uitest::settle();
     EXPECT_EQ(App().customSizes().rows().value(0),
         (CustomSheetSize{"Poster", "500", "700.5", "19.68503937", "27.57874016"}));
+}
+
+// ---- The list's columns of numbers -----------------------------------------
+
+// The texts a list draws, one per cell, in row order.
+QStringList drawnCells(ListBox* list)
+{
+    return uitest::DrawnTexts(list->viewport()).texts();
+}
+
+// The narrowest width in which the list's plain column 0 draws `text` whole:
+// the width the style itself needs for it.
+int wholeWidth(ListBox* list, const QString& text)
+{
+    list->setCell(0, 0, text);
+    int narrow = 1;
+    int wide = 400;
+    list->header()->resizeSection(0, wide);
+    EXPECT_EQ(drawnCells(list).value(0), text);
+    while (wide - narrow > 1) {
+        const int middle = (narrow + wide) / 2;
+        list->header()->resizeSection(0, middle);
+        (drawnCells(list).value(0) == text ? wide : narrow) = middle;
+    }
+    return wide;
+}
+
+// A column of numbers draws a number whole in a cell just as wide as the
+// style needs for it, rounded in one a pixel narrower; and it needs for its
+// numbers just the width of their roundings to four decimals.
+TEST(NumberColumns, ANumberIsDrawnWholeWhereItJustFitsAndItsColumnNeedsItsFourDecimalsOnly)
+{
+    ListBox list(2);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.header()->setStretchLastSection(false);
+    list.setNumberColumn(1);
+    list.addRow(QString());
+    list.resize(1000, 80);
+    list.show();
+    uitest::settle();
+    struct Case {
+        const char* whole;
+        const char* fewest; // to four decimals
+    };
+    const Case cases[] = {
+        {"12.3456789", "12.3457"},
+        {"393.7007835", "393.7008"},
+        {"-19.68503937", "-19.685"},
+        {"0.393700787401574803", "0.3937"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.whole);
+        const QString whole = QString::fromLatin1(c.whole);
+        list.setCell(0, 1, whole);
+        const int wholeFits = wholeWidth(&list, whole);
+        const int fewestFits = wholeWidth(&list, QString::fromLatin1(c.fewest));
+        EXPECT_EQ(list.numbersWidth(1), fewestFits);
+
+        list.header()->resizeSection(0, 400);
+        list.setCell(0, 0, whole);
+        list.header()->resizeSection(1, wholeFits);
+        EXPECT_EQ(drawnCells(&list).value(1), whole);
+        list.header()->resizeSection(1, wholeFits - 1);
+        EXPECT_NE(drawnCells(&list).value(1), whole);
+        EXPECT_TRUE(uitest::drawsItsCellsUncut(&list));
+        list.header()->resizeSection(1, list.numbersWidth(1));
+        EXPECT_EQ(drawnCells(&list).value(1), c.fewest);
+    }
+}
+
+// A list as the editor's: names, widths, heights. The columns share the list
+// by their percentages, but that a column of numbers too narrow takes the
+// room it lacks, and no more, from the names first, then from the other
+// column as far as its own numbers spare it.
+TEST(NumberColumns, AColumnTooNarrowTakesTheRoomItsRoundedNumbersLackAndNoneAnotherNeeds)
+{
+    using namespace dialoglayout;
+    QWidget content;
+    content.resize(400, 100);
+    Controls controls;
+    controls.build(&content,
+        {{.name = "list", .kind = Kind::ListBox, .place = QRect(0, 0, 400, 100),
+            .anchors = Left | Top | Right | Bottom, .columnPercents = {50, 25, 25}, .numberColumns = {1, 2}}});
+    auto* list = controls.get<ListBox>("list");
+    ASSERT_NE(list, nullptr);
+    list->addRow(QStringLiteral("Poster"));
+    content.show();
+    uitest::settle();
+
+    using Widths = std::array<int, 3>;
+    // The percentages' shares of a list `v` wide.
+    const auto shares = [](int v) { return Widths{v * 50 / 100, v * 25 / 100, v - v * 50 / 100 - v * 25 / 100}; };
+    struct Case {
+        const char* name;
+        const char* width;
+        const char* height;
+        // The list's width and the columns' widths, from the least widths
+        // of the number columns.
+        std::function<int(int, int)> listWidth;
+        bool heightsTooNarrow; // at their share
+        std::function<Widths(int, int, int)> widths;
+        QStringList drawn; // empty: not looked at
+    };
+    const Case cases[] = {
+        {"the widths too narrow", "393.7007835", "1", [](int n1, int) { return 3 * n1; }, false,
+            [&shares](int v, int n1, int) {
+                const Widths share = shares(v);
+                return Widths{share[0] - (n1 - share[1]), n1, share[2]};
+            },
+            {"Poster", "393.7008", "1"}},
+        {"both too narrow, with room for both", "393.7007835", "27.5590551181",
+            [](int n1, int n2) { return (n1 + n2) * 3 / 2; }, true,
+            [](int v, int n1, int n2) { return Widths{v - n1 - n2, n1, n2}; }, {"Poster", "393.7008", "27.5591"}},
+        // The widths come first; the heights get what is left.
+        {"both too narrow, with room for the first", "393.7007835", "27.5590551181",
+            [](int n1, int n2) { return n1 + n2 / 2; }, true, [](int v, int n1, int) { return Widths{0, n1, v - n1}; },
+            {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->setCell(0, 1, QString::fromLatin1(c.width));
+        list->setCell(0, 2, QString::fromLatin1(c.height));
+        const int n1 = list->numbersWidth(1);
+        const int n2 = list->numbersWidth(2);
+        const int v = c.listWidth(n1, n2);
+        content.resize(v + list->width() - list->viewport()->width(), content.height());
+        uitest::settle();
+        ASSERT_EQ(list->viewport()->width(), v);
+        // The widths too narrow at their share.
+        const Widths share = shares(v);
+        ASSERT_LT(share[1], n1);
+        ASSERT_EQ(share[2] < n2, c.heightsTooNarrow);
+        const Widths expected = c.widths(v, n1, n2);
+        EXPECT_EQ((Widths{list->columnWidth(0), list->columnWidth(1), list->columnWidth(2)}), expected);
+        if (!c.drawn.isEmpty())
+            EXPECT_EQ(drawnCells(list), c.drawn);
+    }
 }
 
 // Each close commits the listed unit as it stands and writes the other in

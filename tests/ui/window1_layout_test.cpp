@@ -683,6 +683,70 @@ TEST_F(MainWindowLayout, AHeldReturnPressesAButtonOnceHoweverItsRepeatsArrive)
     }
 }
 
+// An unflagged press is taken for a repeat only when it is the key just
+// released, at the very time of that release, and the time is a real one:
+// another key released in the same millisecond, a later press, and key
+// events made by code (time 0) press the button anew.
+TEST_F(MainWindowLayout, OnlyThePressOfTheKeyJustReleasedAtItsTimeIsARepeat)
+{
+    struct Key {
+        QEvent::Type type;
+        Qt::Key key;
+        quint64 time;
+        bool flagged = false;
+    };
+    const auto press = [](Qt::Key key, quint64 time, bool flagged = false) {
+        return Key{QEvent::KeyPress, key, time, flagged};
+    };
+    const auto release = [](Qt::Key key, quint64 time, bool flagged = false) {
+        return Key{QEvent::KeyRelease, key, time, flagged};
+    };
+    struct Case {
+        const char* name;
+        std::vector<Key> keys;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"Return in the millisecond a letter is released",
+            {press(Qt::Key_A, 1000), release(Qt::Key_A, 1100), press(Qt::Key_Return, 1100)}, 1},
+        // Space presses the button itself, on its release.
+        {"Return in the millisecond Space is released",
+            {press(Qt::Key_Space, 1000), release(Qt::Key_Space, 1100), press(Qt::Key_Return, 1100)}, 2},
+        {"Enter in the millisecond Return is released",
+            {press(Qt::Key_Return, 1000), release(Qt::Key_Return, 1100), press(Qt::Key_Enter, 1100)}, 2},
+        {"Return again later than its release",
+            {press(Qt::Key_Return, 1000), release(Qt::Key_Return, 1100), press(Qt::Key_Return, 1101)}, 2},
+        {"Return twice from code, without a time",
+            {press(Qt::Key_Return, 0), release(Qt::Key_Return, 0), press(Qt::Key_Return, 0),
+                release(Qt::Key_Return, 0)},
+            2},
+        {"Return repeated, unflagged",
+            {press(Qt::Key_Return, 1000), release(Qt::Key_Return, 1500), press(Qt::Key_Return, 1500)}, 1},
+        {"Return repeated from code, flagged",
+            {press(Qt::Key_Return, 0), release(Qt::Key_Return, 0, true), press(Qt::Key_Return, 0, true)}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BevelButton bevel;
+        PushButton push;
+        for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{&bevel, &push}) {
+            SCOPED_TRACE(button->metaObject()->className());
+            int clicks = 0;
+            QObject::connect(button, &QAbstractButton::clicked, button, [&clicks] { ++clicks; });
+            for (const Key& k : c.keys) {
+                const QString text = k.key == Qt::Key_A ? QStringLiteral("a")
+                    : k.key == Qt::Key_Space            ? QStringLiteral(" ")
+                                                        : QStringLiteral("\r");
+                const Qt::KeyboardModifiers modifiers = k.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+                QKeyEvent event(k.type, k.key, modifiers, text, k.flagged);
+                event.setTimestamp(k.time);
+                QCoreApplication::sendEvent(button, &event);
+            }
+            EXPECT_EQ(clicks, c.clicks);
+        }
+    }
+}
+
 // ---- Pictures -------------------------------------------------------------------------
 
 TEST_F(MainWindowLayout, PicturesAreMadeOnceAndSharedByEveryWindow)
