@@ -456,7 +456,10 @@ bool save(const QString& path, const QByteArray& content, QString* error, std::c
     // The way to the file is walked once, its missing folders made, and the
     // folder reached is held: the lock file and the file are both written
     // there.
-    const std::optional<wholefile::Place> place = wholefile::reach(path, why, true);
+    wholefile::NoPlace noPlace = wholefile::NoPlace::Failed;
+    const std::optional<wholefile::Place> place = wholefile::reach(path, why, true, &noPlace);
+    if (!place && noPlace == wholefile::NoPlace::LinkRefused)
+        wholefile::leftAsItIs(why);
     bool saved = false;
     if (place) {
         SaveLock lock(*place, QFile::encodeName(QFileInfo(path).fileName() + QStringLiteral(".lock")));

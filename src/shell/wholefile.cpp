@@ -433,11 +433,11 @@ QString cannotMake(const QByteArray& folder, int error = errno)
 
 } // namespace
 
-std::optional<Place> reach(const QString& path, QString& why, bool makeFolders, bool* absent)
+std::optional<Place> reach(const QString& path, QString& why, bool makeFolders, NoPlace* noPlace)
 {
     why.clear();
-    if (absent)
-        *absent = false;
+    if (noPlace)
+        *noPlace = NoPlace::Failed;
     const QByteArray native = nativePath(path);
     if (native.isEmpty()) {
         why = systemError(ENOENT);
@@ -482,8 +482,8 @@ std::optional<Place> reach(const QString& path, QString& why, bool makeFolders, 
                 }
                 continue;
             }
-            if (absent)
-                *absent = errno == ENOENT;
+            if (noPlace && errno == ENOENT)
+                *noPlace = NoPlace::Absent;
             why = systemError();
             return std::nullopt;
         }
@@ -501,8 +501,10 @@ std::optional<Place> reach(const QString& path, QString& why, bool makeFolders, 
             }
             if (shared(folder) && !ownOrFolderOwners(st.st_uid, folder)) {
                 why = QStringLiteral("it is a link that another user made in the shared folder %1, and such a "
-                                     "link is not followed; it was left as it is")
+                                     "link is not followed")
                           .arg(QFile::decodeName(walk.folderText()));
+                if (noPlace)
+                    *noPlace = NoPlace::LinkRefused;
                 return std::nullopt;
             }
             QByteArray target(4096, Qt::Uninitialized);
@@ -583,10 +585,10 @@ int openToRead(const QString& path, std::optional<Place>& place, QString& why)
     // A name that changes between the walk and the open (a link, or nothing,
     // taking the file's place) has the path walked again.
     for (int walks = 0; walks < kWalksAtMost; ++walks) {
-        bool absent = false;
-        place = reach(path, why, false, &absent);
+        NoPlace noPlace = NoPlace::Failed;
+        place = reach(path, why, false, &noPlace);
         if (!place) {
-            if (absent)
+            if (noPlace == NoPlace::Absent)
                 why.clear();
             return -1;
         }
@@ -644,17 +646,25 @@ bool writeAll(int fd, const QByteArray& content, QString& why, qsizetype* writte
     return true;
 }
 
+QString& leftAsItIs(QString& why)
+{
+    return why += QStringLiteral("; it was left as it is");
+}
+
 bool replace(const QString& path, const QByteArray& content, QString& why)
 {
-    const std::optional<Place> place = reach(path, why);
+    NoPlace noPlace = NoPlace::Failed;
+    const std::optional<Place> place = reach(path, why, false, &noPlace);
+    if (!place && noPlace == NoPlace::LinkRefused)
+        leftAsItIs(why);
     return place && replace(*place, content, why);
 }
 
 bool replace(const Place& place, const QByteArray& content, QString& why)
 {
     why.clear();
-    const auto leftAsItIs = [&why] {
-        why += QStringLiteral("; it was left as it is");
+    const auto refused = [&why] {
+        leftAsItIs(why);
         return false;
     };
     const int folder = place.folder();
@@ -668,7 +678,7 @@ bool replace(const Place& place, const QByteArray& content, QString& why)
     };
     const std::optional<struct stat> file = lookAt(folder, name, why);
     if ((!file && !why.isEmpty()) || (file && !mayGivePlace(*file)))
-        return leftAsItIs();
+        return refused();
     // A file that is already there is written over in place where it cannot
     // be replaced (`cause`), rather than left as it was.
     const auto writeInPlace = [&](const QString& cause) {
@@ -706,7 +716,7 @@ bool replace(const Place& place, const QByteArray& content, QString& why)
     if (whole) {
         const std::optional<struct stat> now = lookAt(folder, name, why);
         if ((!now && !why.isEmpty()) || (now && !S_ISLNK(now->st_mode) && !mayGivePlace(*now))) {
-            leftAsItIs();
+            leftAsItIs(why);
             whole = false;
         }
     }

@@ -11,6 +11,10 @@
 // name is neither opened for writing nor replaced.
 namespace wholefile {
 
+// Why reach() found no place: a folder on the way is not there, a link is
+// refused, or anything else.
+enum class NoPlace { Failed, Absent, LinkRefused };
+
 // A name in a folder that is held open: where a write lands, whatever
 // happens to the names on the way to the folder meanwhile.
 class Place {
@@ -30,7 +34,7 @@ public:
     QString folderPath() const;
 
 private:
-    friend std::optional<Place> reach(const QString& path, QString& why, bool makeFolders, bool* absent);
+    friend std::optional<Place> reach(const QString& path, QString& why, bool makeFolders, NoPlace* noPlace);
     int m_folder = -1;
     QByteArray m_folderText;
     QByteArray m_name;
@@ -49,8 +53,13 @@ private:
 // The place where the last name stands, or would stand; nothing, with `why`
 // saying why, for a link that is not followed, links that lead on without
 // end, or a folder on the way that is not there (made, with `makeFolders`,
-// where it can be; `absent`, when given, tells that case).
-std::optional<Place> reach(const QString& path, QString& why, bool makeFolders = false, bool* absent = nullptr);
+// where it can be). `noPlace`, when given, tells those cases apart.
+std::optional<Place> reach(
+    const QString& path, QString& why, bool makeFolders = false, NoPlace* noPlace = nullptr);
+
+// Ends `why`, the cause of a write that was refused, by saying that what
+// was refused was left as it is.
+QString& leftAsItIs(QString& why);
 
 // Opens the regular file at `path` for reading, reached as reach() reaches
 // it and opened in the folder reached without following a link there: so

@@ -1025,8 +1025,7 @@ TEST(PreferenceFile, TheStartReadsOnlyWhatTheSaveWouldWrite)
         return writeFile(path, theirs) && chown(native(path).constData(), kNobody, kNobody) == 0;
     };
     const QByteArray linkRefused
-        = "error: it is a link that another user made in the shared folder %1, and such a link is not followed; it "
-          "was left as it is";
+        = "error: it is a link that another user made in the shared folder %1, and such a link is not followed";
     const Case cases[] = {
         {"another user's link in a folder that every user may write", 01777,
             [&](const F& f) { return theirFile(f.at("dotfiles/theirs")) && linkAs(f.at("dotfiles/theirs"), f.path(), kNobody); },
