@@ -95,8 +95,8 @@ bool save(const QString& path, const QByteArray& content, QString* error,
 // cannot be read (then `error` says why). The file is reached as the save
 // reaches it (wholefile::openToRead()), so what the save would refuse is
 // reported, not read: a link that another user made in a shared folder, at
-// the file or for a folder on the way, and another user's file in a shared
-// folder. Only a regular file is opened: a named pipe, a device or a folder
+// the file or for a folder on the way, and, in a shared folder, another
+// user's file or a file with other names besides (hard links). Only a regular file is opened: a named pipe, a device or a folder
 // of that name is reported, not read; so is a file larger than kLargestFile. A save that holds the file is waited
 // for, up to `lockWait` (a lock shared with other readers, on the file
 // itself: nothing is made beside it); a lock held longer is reported, with

@@ -77,47 +77,35 @@ bool ownOrFolderOwners(uid_t owner, const struct stat& folder)
     return owner == ::geteuid() || owner == folder.st_uid;
 }
 
+// What is done with a file that stands in a folder.
+enum class Use { Replace, WriteInPlace, Read };
+
 // Whether the file `file` in the open folder `folder` (named `folderPath`)
-// may be used (`use`: "written", "read"): not another user's in a shared
-// folder.
-bool mayUse(int folder, const QString& folderPath, const struct stat& file, const char* use, QString& why)
-{
-    struct stat st{};
-    if (::fstat(folder, &st) != 0) {
-        why = systemError();
-        return false;
-    }
-    if (!shared(st) || ownOrFolderOwners(file.st_uid, st))
-        return true;
-    why = QStringLiteral("it is another user's file in the shared folder %1, and such a file is not %2")
-              .arg(folderPath, QLatin1String(use));
-    return false;
-}
-
-bool mayWrite(int folder, const QString& folderPath, const struct stat& file, QString& why)
-{
-    return mayUse(folder, folderPath, file, "written", why);
-}
-
-// Whether the file `file` in the open folder `folder` may be written where
-// it stands: as mayWrite(), and, in a shared folder, only with no other name
-// than this one. A second name (a hard link) that another user gave a file
-// there would have the write land in the file elsewhere; a replacement only
+// may be used as `use` says. In a shared folder only the user's own file or
+// the folder owner's is, and one that is written in place or read only when
+// it has no other name than this one: a second name (a hard link) that
+// another user gave a file there would have the write land in the file
+// elsewhere, or its content read for this one's. A replacement only
 // replaces the name.
-bool mayWriteInPlace(int folder, const QString& folderPath, const struct stat& file, QString& why)
+bool mayUse(int folder, const QString& folderPath, const struct stat& file, Use use, QString& why)
 {
-    if (!mayWrite(folder, folderPath, file, why))
-        return false;
     struct stat st{};
     if (::fstat(folder, &st) != 0) {
         why = systemError();
         return false;
     }
-    if (!shared(st) || file.st_nlink <= 1)
+    if (!shared(st))
+        return true;
+    if (!ownOrFolderOwners(file.st_uid, st)) {
+        why = QStringLiteral("it is another user's file in the shared folder %1, and such a file is not %2")
+                  .arg(folderPath, use == Use::Read ? QStringLiteral("read") : QStringLiteral("written"));
+        return false;
+    }
+    if (use == Use::Replace || file.st_nlink <= 1)
         return true;
     why = QStringLiteral("it has other names besides this one (hard links), and in the shared folder %1 such a "
-                         "file is not written in place")
-              .arg(folderPath);
+                         "file is not %2")
+              .arg(folderPath, use == Use::Read ? QStringLiteral("read") : QStringLiteral("written in place"));
     return false;
 }
 
@@ -196,7 +184,7 @@ bool replaceInPlace(const Place& place, const QByteArray& content, QString& why)
         why = systemError();
         return false;
     }
-    if (!mayWriteInPlace(place.folder(), place.folderPath(), st, why))
+    if (!mayUse(place.folder(), place.folderPath(), st, Use::WriteInPlace, why))
         return false;
     const std::optional<QByteArray> previous = readAll(fd, why);
     if (!previous)
@@ -612,7 +600,7 @@ int openToRead(const QString& path, std::optional<Place>& place, QString& why)
             continue;
         }
         struct stat st{};
-        if (::fstat(fd, &st) != 0 || !mayUse(place->folder(), place->folderPath(), st, "read", why)) {
+        if (::fstat(fd, &st) != 0 || !mayUse(place->folder(), place->folderPath(), st, Use::Read, why)) {
             if (why.isEmpty())
                 why = systemError();
             ::close(fd);
@@ -672,7 +660,7 @@ bool replace(const Place& place, const QByteArray& content, QString& why)
     // Only a regular file that may be written gives its place to the new one.
     const auto mayGivePlace = [&](const struct stat& file) {
         if (S_ISREG(file.st_mode))
-            return mayWrite(folder, place.folderPath(), file, why);
+            return mayUse(folder, place.folderPath(), file, Use::Replace, why);
         why = notARegularFile(file.st_mode);
         return false;
     };

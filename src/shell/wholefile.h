@@ -64,9 +64,9 @@ QString& leftAsItIs(QString& why);
 // Opens the regular file at `path` for reading, reached as reach() reaches
 // it and opened in the folder reached without following a link there: so
 // that what a write there would refuse is not read either (a link that
-// another user made in a shared folder, another user's file in a shared
-// folder, anything but a regular file, which is looked at before it is
-// opened). A descriptor, with `place` the file's place; -1 with `why` empty
+// another user made in a shared folder; in a shared folder, another user's
+// file, or a file with other names besides, which is not written in place;
+// anything but a regular file, which is looked at before it is opened). A descriptor, with `place` the file's place; -1 with `why` empty
 // when there is no file, nor a folder on the way to it; -1 with `why` saying
 // why otherwise.
 int openToRead(const QString& path, std::optional<Place>& place, QString& why);

@@ -1004,8 +1004,9 @@ TEST(PreferenceFile, AStartReadsTheFileThatTheSaveLeaves)
 
 // The start reaches the file as the save does: what the save would not
 // write through or over (another user's link in a shared folder, at the
-// file or for a folder on the way; another user's file there) is not read
-// but reported, and is left as it is. A shared folder is a sticky one that
+// file or for a folder on the way; another user's file there; a file there
+// with a second name, which it would not write in place) is not read but
+// reported, and is left as it is. A shared folder is a sticky one that
 // every user or its group may write.
 TEST(PreferenceFile, TheStartReadsOnlyWhatTheSaveWouldWrite)
 {
@@ -1046,6 +1047,14 @@ TEST(PreferenceFile, TheStartReadsOnlyWhatTheSaveWouldWrite)
             "read: " + theirs},
         {"another user's file in a folder that is not shared", 0777, [&](const F& f) { return theirFile(f.path()); },
             "read: " + theirs},
+        // A second name that another user may have given a file of the
+        // user's elsewhere, which the save would not write in place.
+        {"a second name of the user's own file in a shared folder", 01777,
+            [&](const F& f) { return writeFile(f.at("private/notes"), "notes") && ::link(native(f.at("private/notes")).constData(), native(f.path()).constData()) == 0; },
+            "error: it has other names besides this one (hard links), and in the shared folder %1 such a file is not read"},
+        {"a second name of the user's own file in a folder that is not shared", 0755,
+            [&](const F& f) { return writeFile(f.at("private/notes"), "notes") && ::link(native(f.at("private/notes")).constData(), native(f.path()).constData()) == 0; },
+            "read: notes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
