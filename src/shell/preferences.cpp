@@ -221,6 +221,33 @@ QString userText(uid_t uid)
     return QString::number(uid);
 }
 
+// A name that another program chose, as a message shows it: its control
+// characters (a line break, a character that turns the text's direction)
+// written as escapes, "\n", "\x1b", "\u202e", and so a backslash as "\\", so
+// that the message stays one line and shows nothing but the name as it is.
+QString escaped(const QString& name)
+{
+    QString shown;
+    for (const QChar c : name) {
+        const QChar::Category kind = c.category();
+        if (c == QLatin1Char('\\'))
+            shown += QStringLiteral("\\\\");
+        else if (c == QLatin1Char('\n'))
+            shown += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\t'))
+            shown += QStringLiteral("\\t");
+        else if (c == QLatin1Char('\r'))
+            shown += QStringLiteral("\\r");
+        else if (kind == QChar::Other_Control || kind == QChar::Other_Format || kind == QChar::Separator_Line
+            || kind == QChar::Separator_Paragraph)
+            shown += c.unicode() < 0x100 ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
+                                         : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 // The process that holds a lock on the open file `fd`, as the system tells
 // it in /proc/locks, with its user: "cat (process 1234, user alice)"; the
 // name is the one the process chose, and tells nothing of whose it is, so
@@ -251,8 +278,10 @@ QString lockHolder(int fd)
         if (const std::optional<uid_t> user = processUser(pid))
             process += QStringLiteral(", user ") + userText(*user);
         QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-        const QByteArray name = comm.open(QIODevice::ReadOnly) ? comm.readAll().trimmed() : QByteArray();
-        return name.isEmpty() ? process : QStringLiteral("%1 (%2)").arg(QString::fromLocal8Bit(name), process);
+        QByteArray name = comm.open(QIODevice::ReadOnly) ? comm.readAll() : QByteArray();
+        if (name.endsWith('\n'))
+            name.chop(1);
+        return name.isEmpty() ? process : QStringLiteral("%1 (%2)").arg(escaped(QString::fromLocal8Bit(name)), process);
     }
     return {};
 }
@@ -422,29 +451,47 @@ private:
     int m_fileFd = -1;
 };
 
-// The content of the preference file open as `fd`, unless it is far
-// larger than any that the program writes: such a file is not the
-// program's, and reading it would hold the start up.
+// Why a preference file of `size` bytes is not read or written: `said`
+// tells the size (%1), and the rest that the program reads none so large. A
+// size that would read as the bound itself at one decimal ("1.0 MiB") is
+// told in bytes, and so is the bound then.
+QString tooLarge(qint64 size, const QString& said)
+{
+    const QLocale c = QLocale::c();
+    const auto shown = [&c](qint64 bytes, int decimals) {
+        return c.formattedDataSize(bytes, decimals, QLocale::DataSizeIecFormat);
+    };
+    QString sizeText = shown(size, 1);
+    QString boundText = shown(kLargestFile, 0);
+    if (sizeText == shown(kLargestFile, 1)) {
+        sizeText = QStringLiteral("%1 bytes").arg(size);
+        boundText = QStringLiteral("%1 bytes (%2)").arg(kLargestFile).arg(boundText);
+    }
+    return said.arg(sizeText) + QStringLiteral(", and a preference file of the program is never larger than ")
+        + boundText;
+}
+
+// The content of the preference file open as `fd`, unless it is larger than
+// any that the program writes: such a file is not the program's, and reading
+// it would hold the start up.
 std::optional<QByteArray> readUpTo(int fd, QString& why)
 {
-    const auto tooLarge = [&why](qint64 size) {
-        const QLocale c = QLocale::c();
-        why = QStringLiteral("it is %1, and a preference file of the program is never larger than %2")
-                  .arg(c.formattedDataSize(size, 1, QLocale::DataSizeIecFormat),
-                      c.formattedDataSize(kLargestFile, 0, QLocale::DataSizeIecFormat));
-        return std::nullopt;
-    };
     struct stat st{};
     if (::fstat(fd, &st) != 0) {
         why = systemError();
         return std::nullopt;
     }
-    if (st.st_size > kLargestFile)
-        return tooLarge(st.st_size);
+    if (st.st_size > kLargestFile) {
+        why = tooLarge(st.st_size, QStringLiteral("it is %1"));
+        return std::nullopt;
+    }
     std::optional<QByteArray> content = wholefile::readAll(fd, why, kLargestFile + 1);
     // It grew while it was read.
-    if (content && content->size() > kLargestFile)
-        return tooLarge(::fstat(fd, &st) == 0 ? qMax(qint64(st.st_size), content->size()) : content->size());
+    if (content && content->size() > kLargestFile) {
+        why = tooLarge(::fstat(fd, &st) == 0 ? qMax(qint64(st.st_size), content->size()) : content->size(),
+            QStringLiteral("it is %1"));
+        return std::nullopt;
+    }
     return content;
 }
 
@@ -453,6 +500,13 @@ std::optional<QByteArray> readUpTo(int fd, QString& why)
 bool save(const QString& path, const QByteArray& content, QString* error, std::chrono::milliseconds lockWait)
 {
     QString why;
+    // What the next start would not read is not written: the file read at
+    // this start stays, byte for byte.
+    if (content.size() > kLargestFile) {
+        why = tooLarge(content.size(), QStringLiteral("the new content would be %1, nearly all of it custom sizes"));
+        setError(error, wholefile::leftAsItIs(why));
+        return false;
+    }
     // The way to the file is walked once, its missing folders made, and the
     // folder reached is held: the lock file and the file are both written
     // there.
@@ -462,8 +516,12 @@ bool save(const QString& path, const QByteArray& content, QString* error, std::c
         wholefile::leftAsItIs(why);
     bool saved = false;
     if (place) {
+        // What the save would refuse (a folder, a device, another user's
+        // file in a shared folder) is refused before a lock file is made
+        // beside it.
         SaveLock lock(*place, QFile::encodeName(QFileInfo(path).fileName() + QStringLiteral(".lock")));
-        saved = lock.take(lockWait, why) && wholefile::replace(*place, content, why);
+        saved = wholefile::mayWrite(*place, why) && lock.take(lockWait, why)
+            && wholefile::replace(*place, content, why);
     }
     setError(error, saved ? QString() : why);
     return saved;
@@ -471,10 +529,18 @@ bool save(const QString& path, const QByteArray& content, QString* error, std::c
 
 std::optional<QByteArray> load(const QString& path, QString* error, std::chrono::milliseconds lockWait)
 {
+    // A file whose place another one takes each time it is opened (where
+    // another user may rename files) is given up after as many opens as a
+    // name that keeps changing is walked to (wholefile::openToRead).
+    constexpr int kOpensAtMost = 40;
     QString why;
     std::optional<QByteArray> content;
     const Clock::time_point deadline = Clock::now() + lockWait;
-    for (;;) {
+    for (int opens = 0;; ++opens) {
+        if (opens == kOpensAtMost) {
+            why = QStringLiteral("another file took its place each time it was opened, %1 times").arg(kOpensAtMost);
+            break;
+        }
         // Reached as the save reaches it: what the save would not write
         // through or over is not read either.
         std::optional<wholefile::Place> place;

@@ -66,8 +66,9 @@ void read(const QByteArray& content, AppSettings& settings,
 // How long a save waits for another instance's save to end.
 inline constexpr std::chrono::milliseconds kLockWait{5000};
 
-// The largest preference file that is read: far more than the program
-// writes, even with thousands of custom sizes.
+// The largest preference file that is read, and so the largest that is
+// written: far more than the settings take, even with thousands of custom
+// sizes.
 inline constexpr qint64 kLargestFile = 1024 * 1024;
 
 // Replaces the file at `path` with `content` whole (shell/wholefile.h): a
@@ -86,21 +87,29 @@ inline constexpr qint64 kLargestFile = 1024 * 1024;
 // another process keeps for `lockWait` fails the save, and the message
 // names that process and its user where the system tells them: "the file
 // stayed locked by another process, reader (process 1234, user nobody), for
-// 5 seconds" (the user's number where it has no name).
+// 5 seconds" (the user's number where it has no name; control characters in
+// the name that the process chose written as escapes, "\n").
+// Content larger than kLargestFile, which the next start would not read, is
+// not written, and what stands at `path` is left as it is.
 // On failure returns false and says why.
 bool save(const QString& path, const QByteArray& content, QString* error,
     std::chrono::milliseconds lockWait = kLockWait);
 
 // The file's content, or nothing when there is no file at `path` or it
-// cannot be read (then `error` says why). The file is reached as the save
-// reaches it (wholefile::openToRead()), so what the save would refuse is
-// reported, not read: a link that another user made in a shared folder, at
-// the file or for a folder on the way, and, in a shared folder, another
-// user's file or a file with other names besides (hard links). Only a regular file is opened: a named pipe, a device or a folder
-// of that name is reported, not read; so is a file larger than kLargestFile. A save that holds the file is waited
-// for, up to `lockWait` (a lock shared with other readers, on the file
-// itself: nothing is made beside it); a lock held longer is reported, with
-// its holder and the holder's user as save() names them.
+// cannot be read (then `error` says why). A folder on the way that is not
+// there yet means no file; one that may not be searched is reported. The
+// file is reached as the save reaches it (wholefile::openToRead()), so what
+// the save would refuse is reported, not read: a link that another user made
+// in a shared folder, at the file or for a folder on the way, and, in a
+// shared folder, another user's file or a file with other names besides
+// (hard links). Only a regular file is opened: a named pipe, a device or a
+// folder of that name (a link to the root folder too) is reported, not read;
+// so is a file larger than kLargestFile. A save that holds the file is
+// waited for, up to `lockWait` (a lock shared with other readers, on the
+// file itself: nothing is made beside it); a lock held longer is reported,
+// with its holder and the holder's user as save() names them. A file that
+// another one takes the place of each time it is opened is given up after
+// 40 opens, and reported.
 std::optional<QByteArray> load(const QString& path, QString* error,
     std::chrono::milliseconds lockWait = kLockWait);
 

@@ -434,7 +434,7 @@ std::optional<Place> reach(const QString& path, QString& why, bool makeFolders, 
     Walk walk;
     if (!walk.start(native, why))
         return std::nullopt;
-    // The last name; "." for a path that names the root.
+    // The last name; "." for a path that names the root folder.
     QByteArray name(".");
     while (!walk.done()) {
         name = walk.next();
@@ -504,6 +504,10 @@ std::optional<Place> reach(const QString& path, QString& why, bool makeFolders, 
             target.truncate(n);
             if (!walk.follow(target, why))
                 return std::nullopt;
+            // A link to the root folder ("/", "//") leaves no name to look
+            // up: the path then names the root, as it does where the walk
+            // ends on a folder's "." or "..".
+            name = ".";
             continue;
         }
         if (last)
@@ -648,25 +652,46 @@ bool replace(const QString& path, const QByteArray& content, QString& why)
     return place && replace(*place, content, why);
 }
 
-bool replace(const Place& place, const QByteArray& content, QString& why)
+namespace {
+
+// Whether `file`, which stands at `place`, may give its place to new
+// content: only a regular file that may be written there does.
+bool mayGivePlace(const Place& place, const struct stat& file, QString& why)
+{
+    if (S_ISREG(file.st_mode))
+        return mayUse(place.folder(), place.folderPath(), file, Use::Replace, why);
+    why = notARegularFile(file.st_mode);
+    return false;
+}
+
+// What stands at `place` before new content is written there: nothing, or a
+// regular file that may give its place (`file`); false with `why` saying why
+// anything else is left as it is.
+bool lookBeforeWriting(const Place& place, std::optional<struct stat>& file, QString& why)
 {
     why.clear();
-    const auto refused = [&why] {
-        leftAsItIs(why);
-        return false;
-    };
+    file = lookAt(place.folder(), place.name(), why);
+    if ((file || why.isEmpty()) && (!file || mayGivePlace(place, *file, why)))
+        return true;
+    leftAsItIs(why);
+    return false;
+}
+
+} // namespace
+
+bool mayWrite(const Place& place, QString& why)
+{
+    std::optional<struct stat> file;
+    return lookBeforeWriting(place, file, why);
+}
+
+bool replace(const Place& place, const QByteArray& content, QString& why)
+{
     const int folder = place.folder();
     const QByteArray& name = place.name();
-    // Only a regular file that may be written gives its place to the new one.
-    const auto mayGivePlace = [&](const struct stat& file) {
-        if (S_ISREG(file.st_mode))
-            return mayUse(folder, place.folderPath(), file, Use::Replace, why);
-        why = notARegularFile(file.st_mode);
+    std::optional<struct stat> file;
+    if (!lookBeforeWriting(place, file, why))
         return false;
-    };
-    const std::optional<struct stat> file = lookAt(folder, name, why);
-    if ((!file && !why.isEmpty()) || (file && !mayGivePlace(*file)))
-        return refused();
     // A file that is already there is written over in place where it cannot
     // be replaced (`cause`), rather than left as it was.
     const auto writeInPlace = [&](const QString& cause) {
@@ -703,7 +728,7 @@ bool replace(const Place& place, const QByteArray& content, QString& why)
     // target's place meanwhile; a link there is replaced, not followed.
     if (whole) {
         const std::optional<struct stat> now = lookAt(folder, name, why);
-        if ((!now && !why.isEmpty()) || (now && !S_ISLNK(now->st_mode) && !mayGivePlace(*now))) {
+        if ((!now && !why.isEmpty()) || (now && !S_ISLNK(now->st_mode) && !mayGivePlace(place, *now, why))) {
             leftAsItIs(why);
             whole = false;
         }

@@ -66,9 +66,11 @@ QString& leftAsItIs(QString& why);
 // that what a write there would refuse is not read either (a link that
 // another user made in a shared folder; in a shared folder, another user's
 // file, or a file with other names besides, which is not written in place;
-// anything but a regular file, which is looked at before it is opened). A descriptor, with `place` the file's place; -1 with `why` empty
-// when there is no file, nor a folder on the way to it; -1 with `why` saying
-// why otherwise.
+// anything but a regular file, which is looked at before it is opened; a
+// link to the root folder is a folder). A descriptor, with `place` the
+// file's place; -1 with `why` empty when there is no file, nor a folder on
+// the way to it; -1 with `why` saying why otherwise (a folder on the way
+// that may not be searched, say).
 int openToRead(const QString& path, std::optional<Place>& place, QString& why);
 
 // Opens `name` in the folder `folder` (a descriptor, or AT_FDCWD) with
@@ -108,6 +110,12 @@ bool writeAll(int fd, const QByteArray& content, QString& why, qsizetype* writte
 // False with `why` saying why.
 bool replace(const QString& path, const QByteArray& content, QString& why);
 bool replace(const Place& place, const QByteArray& content, QString& why);
+
+// Whether new content may take `place`: nothing stands there, or a regular
+// file that replace() would replace or write in place. False with `why`
+// saying why what stands there is left as it is (a folder, a device, another
+// user's file in a shared folder).
+bool mayWrite(const Place& place, QString& why);
 
 // Seams for tests, to fail a write or a sync part-way, or to change what
 // stands at a name just before the writer opens it: the calls the writer

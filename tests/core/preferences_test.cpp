@@ -730,6 +730,39 @@ TEST(PreferenceFile, LinksAtTheFileAndAtItsLock)
     }
 }
 
+// What stands at the file's name that the save would refuse is refused at
+// once, for what it is, without waiting for another instance's save to end,
+// and without a lock file made beside it.
+TEST(PreferenceFile, WhatTheSaveRefusesIsRefusedWithoutWaitingForTheLock)
+{
+    using namespace std::chrono_literals;
+    struct Case {
+        const char* label;
+        std::function<bool(const ConfigFolder&)> make;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"a folder", [](const ConfigFolder& f) { return QDir().mkpath(f.path()); }, "it is a folder, not a regular file"},
+        {"a named pipe", [](const ConfigFolder& f) { return mkfifo(native(f.path()).constData(), 0666) == 0; },
+            "it is a named pipe, not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ConfigFolder f;
+        ASSERT_TRUE(c.make(f));
+        // Another instance's save, which holds the lock file.
+        ASSERT_TRUE(writeFile(f.lock(), ""));
+        const int held = ::open(native(f.lock()).constData(), O_RDONLY);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(flock(held, LOCK_EX), 0);
+        const ChildResult result = inChild([&] { return saveAndSay(f.path(), realisticFile(5), 10s); });
+        close(held);
+        ASSERT_TRUE(result.finished);
+        EXPECT_EQ(result.said, "failed: " + QByteArray(c.cause) + "; it was left as it is");
+        EXPECT_EQ(entriesOf(f.at("config")), (QStringList{"PlexivaPref", "PlexivaPref.lock"}));
+    }
+}
+
 // A lock that another program holds on the file, as a reader of another
 // user's that may read it locks it shared, fails the save after the wait,
 // and the message names that program and its user as the system tells them:
@@ -752,6 +785,10 @@ TEST(PreferenceFile, ALockThatAnotherProgramHoldsIsNamedWhenTheSaveFails)
     const Case cases[] = {
         {"plexiva", kNobody, kNobody, "plexiva (process %1, user nobody)"},
         {"reader", kNobody, kNameless, "reader (process %1, user 4242)"},
+        // A name that would break the message into lines, or turn the
+        // direction of its text, is shown escaped, as it is.
+        {"x\nuser root)", kNobody, kNobody, "x\\nuser root) (process %1, user nobody)"},
+        {"a\\b\xe2\x80\xae\t", kNobody, kNobody, "a\\\\b\\u202e\\t (process %1, user nobody)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);
@@ -817,8 +854,48 @@ TEST(PreferenceFile, AFileFarLargerThanAnyTheProgramWritesIsNotRead)
     const std::optional<QByteArray> read = preferencefile::load(f.path(), &error);
     ASSERT_TRUE(read.has_value()) << error.toStdString();
     EXPECT_TRUE(*read == largest);
+    // A byte more is told as it is, not rounded to the bound.
     ASSERT_TRUE(writeFile(f.path(), largest + "x"));
     EXPECT_FALSE(preferencefile::load(f.path(), &error).has_value());
+    EXPECT_EQ(error,
+        "it is 1048577 bytes, and a preference file of the program is never larger than 1048576 bytes (1 MiB)");
+}
+
+// What the save writes, the next start reads: content larger than the start
+// reads is not written, and the file of the last quit stays byte for byte,
+// with nothing beside it; content of the largest size that is read is saved
+// and read back whole.
+TEST(PreferenceFile, WhatTheSaveWritesTheStartReads)
+{
+    constexpr qint64 kLargest = preferencefile::kLargestFile;
+    struct Case {
+        const char* label;
+        qint64 size;
+        const char* said; // "saved", or why not
+    };
+    const Case cases[] = {
+        {"the largest that is read", kLargest, "saved"},
+        {"a byte more", kLargest + 1,
+            "failed: the new content would be 1048577 bytes, nearly all of it custom sizes, and a preference file of "
+            "the program is never larger than 1048576 bytes (1 MiB); it was left as it is"},
+        {"custom sizes with their inch texts added", kLargest * 17 / 10,
+            "failed: the new content would be 1.7 MiB, nearly all of it custom sizes, and a preference file of the "
+            "program is never larger than 1 MiB; it was left as it is"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const ConfigFolder f;
+        const QByteArray old = realisticFile(10);
+        ASSERT_TRUE(writeFile(f.path(), old));
+        QByteArray content = realisticFile(20) + "\nomatmitat\t";
+        content += QByteArray(c.size - content.size(), 'x');
+        EXPECT_EQ(saveAndSay(f.path(), content), c.said);
+        QString error;
+        const std::optional<QByteArray> read = preferencefile::load(f.path(), &error);
+        ASSERT_TRUE(read.has_value()) << error.toStdString();
+        EXPECT_TRUE(*read == (QByteArray(c.said) == "saved" ? content : old));
+        EXPECT_EQ(entriesOf(f.at("config")), QStringList{"PlexivaPref"});
+    }
 }
 
 // A lock that a running instance of another user holds makes the save wait,
@@ -968,6 +1045,18 @@ TEST(PreferenceFile, AStartWaitsForASaveThatWritesTheFileInPlace)
     }
 }
 
+// The open seam's stand-in, in a child process: each open of the file at
+// `replacedAtEachOpen` is followed by another file taking its place.
+QString replacedAtEachOpen;
+int openThenReplace(int folder, const char* name, int flags)
+{
+    const int fd = ::openat(folder, name, flags);
+    const QString other = replacedAtEachOpen + ".other";
+    if (writeFile(other, "other"))
+        ::rename(native(other).constData(), native(replacedAtEachOpen).constData());
+    return fd;
+}
+
 // The start's wait for a save: a lock held longer than the wait is reported
 // (and nothing is made beside the file); a file that the save put in the
 // old one's place while the start waited is the one read.
@@ -1000,6 +1089,19 @@ TEST(PreferenceFile, AStartReadsTheFileThatTheSaveLeaves)
     const ChildResult result = finish(child);
     ASSERT_TRUE(result.finished);
     EXPECT_EQ(result.said, "read: new");
+
+    // Another file takes the file's place each time it is opened, as
+    // another user who may rename files in its folder can have it: the start
+    // gives up, and says why, rather than opening it again without end.
+    const ChildResult replaced = inChild([&] {
+        replacedAtEachOpen = path;
+        wholefile::testing::openat = openThenReplace;
+        QString why;
+        const std::optional<QByteArray> content = preferencefile::load(path, &why);
+        return content ? "read: " + *content : "failed: " + why.toUtf8();
+    });
+    ASSERT_TRUE(replaced.finished) << "the start did not give up";
+    EXPECT_EQ(replaced.said, "failed: another file took its place each time it was opened, 40 times");
 }
 
 // The start reaches the file as the save does: what the save would not
@@ -1020,6 +1122,7 @@ TEST(PreferenceFile, TheStartReadsOnlyWhatTheSaveWouldWrite)
         std::function<bool(const F&)> make;
         QByteArray said; // what the reader tells; "%1" the configuration folder
         const char* readAt = "config/PlexivaPref";
+        bool asNobody = false; // an ordinary user, whom permissions stop
     };
     // Another user's file, with their choice of settings.
     const auto theirFile = [&](const QString& path) {
@@ -1055,6 +1158,12 @@ TEST(PreferenceFile, TheStartReadsOnlyWhatTheSaveWouldWrite)
         {"a second name of the user's own file in a folder that is not shared", 0755,
             [&](const F& f) { return writeFile(f.at("private/notes"), "notes") && ::link(native(f.at("private/notes")).constData(), native(f.path()).constData()) == 0; },
             "read: notes"},
+        // A first start on an account with no configuration folder yet reads
+        // nothing and says nothing; a folder on the way that the user may
+        // not search is no such case, and is told.
+        {"no configuration folder yet", 0755, [](const F&) { return true; }, "nothing", "config/.config/PlexivaPref"},
+        {"a folder on the way that may not be searched", 0755, [](const F&) { return true; },
+            "error: Permission denied", "private/PlexivaPref", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -1062,11 +1171,15 @@ TEST(PreferenceFile, TheStartReadsOnlyWhatTheSaveWouldWrite)
         ASSERT_TRUE(c.make(f));
         ASSERT_EQ(chmod(native(f.at("config")).constData(), c.folderMode), 0);
         const QStringList before = entriesOf(f.at("config"));
-        const ChildResult result = inChild([&] {
-            QString error;
-            const std::optional<QByteArray> content = preferencefile::load(f.at(c.readAt), &error);
-            return content ? "read: " + *content : "error: " + error.toUtf8();
-        });
+        const ChildResult result = inChild(
+            [&] {
+                QString error;
+                const std::optional<QByteArray> content = preferencefile::load(f.at(c.readAt), &error);
+                if (content)
+                    return "read: " + *content;
+                return error.isEmpty() ? QByteArray("nothing") : "error: " + error.toUtf8();
+            },
+            c.asNobody);
         ASSERT_TRUE(result.finished);
         const QByteArray said = QByteArray(c.said).replace("%1", native(f.at("config")));
         EXPECT_EQ(result.said, said) << result.said.constData();
@@ -1149,6 +1262,13 @@ TEST_F(OddFiles, OnlyARegularFileIsReadAndNothingElseHangsTheStart)
         {"a link to a device", [&] { link(at("device"), path); return makeDevice(at("device")); }, "error: "},
         {"a folder", [&] { return QDir().mkpath(path); }, "error: "},
         {"a link to itself", [&] { link(path, path); return true; }, "error: "},
+        // The root folder is a folder, however the link writes it.
+        {"a link to the root folder", [&] { return symlink("/", native(path).constData()) == 0; },
+            "error: it is a folder"},
+        {"a link to the root folder as \"//\"", [&] { return symlink("//", native(path).constData()) == 0; },
+            "error: it is a folder"},
+        {"a link to the root folder as \"/..\"", [&] { return symlink("/..", native(path).constData()) == 0; },
+            "error: it is a folder"},
         {"a link to a file", [&] {
              QFile f(at("file"));
              link(at("file"), path);
@@ -1197,7 +1317,14 @@ TEST_F(OddFiles, OnlyARegularFileIsReplacedOrWrittenAndAnythingElseIsLeftAsItIs)
              return f.open(QIODevice::WriteOnly) && f.write("old") > 0;
          }, at("file"), "file"},
         {"a link to a file still to be made", [&] { link(at("new"), path); return true; }, at("new"), "file"},
+        // Nothing is made in the root folder, nor beside the link.
+        {"a link to the root folder", [&] { return symlink("/", native(path).constData()) == 0; }, "/", "folder"},
+        {"a link to the root folder as \"//\"", [&] { return symlink("//", native(path).constData()) == 0; }, "/",
+            "folder"},
+        {"a link to the root folder as \"/..\"", [&] { return symlink("/..", native(path).constData()) == 0; },
+            "/..", "folder"},
     };
+    const QStringList root = entriesOf("/");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         clear();
@@ -1212,8 +1339,12 @@ TEST_F(OddFiles, OnlyARegularFileIsReplacedOrWrittenAndAnythingElseIsLeftAsItIs)
         if (regular) {
             EXPECT_EQ(result.said, "saved");
         } else {
-            EXPECT_TRUE(result.said.startsWith("failed: ") && result.said.size() > 8) << result.said.constData();
+            const QByteArray kind(c.targetKind);
+            const QByteArray what = kind == "pipe" ? "a named pipe" : "a " + kind;
+            EXPECT_TRUE(result.said.startsWith("failed: it is " + what + ", not a regular file"))
+                << result.said.constData();
         }
+        EXPECT_EQ(entriesOf("/"), root);
         EXPECT_EQ(kindOf(path), c.target.isEmpty() ? QString(c.targetKind) : "link to " + c.target);
         if (!c.target.isEmpty())
             EXPECT_EQ(kindOf(c.target), c.targetKind);

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -27,25 +28,100 @@ protected:
     uitest::PreferenceFolder prefs;
 };
 
+// What the program writes to standard error while `body` runs (through a
+// pipe, which no file-size limit cuts short; a short message fits its buffer).
+template <class Body>
+QByteArray standardErrorOf(Body body)
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        return "(standard error not captured)";
+    std::fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    dup2(ends[1], STDERR_FILENO);
+    close(ends[1]);
+    body();
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+    QByteArray said;
+    char buffer[512];
+    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, n);
+    close(ends[0]);
+    return said;
+}
+
+// Sets an environment variable (unsets it, for a null value) for as long as
+// it lives.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const QByteArray& value)
+        : m_name(name)
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+        , m_before(qgetenv(name))
+    {
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+    ~EnvironmentVariable() { m_wasSet ? qputenv(m_name, m_before) : qunsetenv(m_name); }
+
+private:
+    const char* m_name;
+    bool m_wasSet;
+    QByteArray m_before;
+};
+
+// A first start finds no preference file: in its configuration folder, or
+// because the account has no configuration folder yet (no ~/.config, or an
+// XDG_CONFIG_HOME not yet made). Either way it says nothing and starts with
+// the initial values, and the quit makes what is missing and writes them.
 TEST_F(AppRun, FirstStartWithoutAFileThenQuitWritesTheInitialValues)
 {
-    ASSERT_FALSE(prefs.exists());
-    uitest::RecordingDesktop desktop;
-    start();
-    EXPECT_EQ(desktop.messages, QStringList()); // a file not there yet is no cause for a message
-    EXPECT_EQ(App().ikkunantop, 0);
-    EXPECT_FALSE(App().mitattuumina);
-    EXPECT_EQ(App().arkkimitat[4][0], 841);
-    EXPECT_EQ(App().arkkimitat[4][1], 1189);
-    EXPECT_EQ(App().arkkimitat[9][1], 1414);
-    ASSERT_NE(App().b64, nullptr);
-    quit();
-    const QList<QByteArray> lines = prefs.read().split('\n');
-    // The nine settings and the main window's model page and per-model values.
-    ASSERT_EQ(lines.size(), 11);
-    EXPECT_EQ(lines[3], "arkkimargi\t0\t0\t0\t0");
-    EXPECT_EQ(lines[7], "taittovalinta\t0");
-    EXPECT_TRUE(lines[8].startsWith("sivukohtaiset\t"));
+    const QString home = QFileInfo(prefs.filePath()).path();
+    struct Case {
+        const char* label;
+        QString folder;                        // the program's own choice, when empty
+        std::optional<QByteArray> configHome;  // XDG_CONFIG_HOME; nothing: not set
+        QByteArray userHome;                   // HOME
+        QString written;                       // where the file is written
+    };
+    const QByteArray runsConfigHome = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray runsHome = qgetenv("HOME");
+    const Case cases[] = {
+        {"a configuration folder without the file", home, runsConfigHome, runsHome, home + "/PlexivaPref"},
+        {"no XDG_CONFIG_HOME yet", {}, QFile::encodeName(home + "/xdg/config"), runsHome,
+            home + "/xdg/config/PlexivaPref"},
+        {"no ~/.config yet", {}, std::nullopt, QFile::encodeName(home + "/user"), home + "/user/.config/PlexivaPref"},
+    };
+    ASSERT_TRUE(QDir().mkpath(home + "/user"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const EnvironmentVariable configHome("XDG_CONFIG_HOME", c.configHome.value_or(QByteArray()));
+        const EnvironmentVariable userHome("HOME", c.userHome);
+        App().setPreferenceDirectory(c.folder);
+        ASSERT_EQ(App().preferenceFilePath(), c.written);
+        ASSERT_FALSE(QFileInfo::exists(c.written));
+        uitest::RecordingDesktop desktop;
+        const QByteArray said = standardErrorOf([] { start(); });
+        EXPECT_EQ(desktop.messages, QStringList()); // a file not there yet is no cause for a message
+        EXPECT_FALSE(said.contains("Plexiva:")) << said.constData();
+        EXPECT_EQ(App().ikkunantop, 0);
+        EXPECT_FALSE(App().mitattuumina);
+        EXPECT_EQ(App().arkkimitat[4][0], 841);
+        EXPECT_EQ(App().arkkimitat[4][1], 1189);
+        EXPECT_EQ(App().arkkimitat[9][1], 1414);
+        ASSERT_NE(App().b64, nullptr);
+        quit();
+        EXPECT_EQ(desktop.messages, QStringList());
+        QFile file(c.written);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        // The nine settings and the main window's model page and per-model values.
+        ASSERT_EQ(lines.size(), 11);
+        EXPECT_EQ(lines[3], "arkkimargi\t0\t0\t0\t0");
+        EXPECT_EQ(lines[7], "taittovalinta\t0");
+        EXPECT_TRUE(lines[8].startsWith("sivukohtaiset\t"));
+    }
 }
 
 TEST_F(AppRun, QuitWritesOnceAndClosingAWindowWritesNothing)
@@ -122,29 +198,6 @@ TEST_F(AppRun, StoredSettingsAreReadBeforeTheFirstWindowOpens)
     EXPECT_TRUE(prefs.read().contains("mitattuumina\t1"));
 }
 
-// What the program writes to standard error while `body` runs (through a
-// pipe, which no file-size limit cuts short; a short message fits its buffer).
-template <class Body>
-QByteArray standardErrorOf(Body body)
-{
-    int ends[2];
-    if (pipe(ends) != 0)
-        return "(standard error not captured)";
-    std::fflush(stderr);
-    const int saved = dup(STDERR_FILENO);
-    dup2(ends[1], STDERR_FILENO);
-    close(ends[1]);
-    body();
-    std::fflush(stderr);
-    dup2(saved, STDERR_FILENO);
-    close(saved);
-    QByteArray said;
-    char buffer[512];
-    for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
-        said.append(buffer, n);
-    close(ends[0]);
-    return said;
-}
 
 const QByteArray kStoredFile
     = QStringLiteral(u"ZQ\u2211\u25CA.v0\nikkunanpaikat\t120\t40\nmitattuumina\t1\nnimitykset\t2\nomatmitat\t90&50&Card&3.5&2")
@@ -199,6 +252,59 @@ TEST_F(AppRun, AQuitThatCannotWriteThePreferencesKeepsTheOldFileAndSaysSoOnScree
         const QString cause = QString::fromUtf8(said.mid(line.size()).trimmed());
         EXPECT_TRUE(cause.contains(c.cause)) << said.constData();
         EXPECT_EQ(desktop.messages, QStringList{lostSaveMessage(path) + cause + "."});
+    }
+}
+
+// What a quit saves, the next start reads: settings that would make a file
+// larger than any that a start reads are not saved; the file of the last
+// quit stays byte for byte and is read at the next start, and the user is
+// told why, on screen and on standard error. Custom sizes read without their
+// inch texts have them added by the save; names as long as the fields take
+// add up to as much through the editor alone.
+TEST_F(AppRun, SettingsThatTheNextStartWouldNotReadAreNotSaved)
+{
+    struct Case {
+        const char* label;
+        QByteArray stored;
+        int longNamesAdded; // in the run
+        qsizetype sizes;    // read at each start
+        const char* size;   // of the content that was not saved
+    };
+    QByteArray shortRecords;
+    for (int i = 0; i < 35000; ++i)
+        shortRecords += QStringLiteral(u"\u00a71&1&x").toUtf8();
+    const Case cases[] = {
+        {"sizes read without their inch texts", kStoredFile + shortRecords, 0, 35001, "1.2 MiB"},
+        {"names as long as a field takes", kStoredFile, 45, 1, "1.4 MiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        prefs.write(c.stored);
+        uitest::RecordingDesktop desktop;
+        start();
+        ASSERT_EQ(desktop.messages, QStringList());
+        ASSERT_EQ(App().customSizes().size(), c.sizes);
+        for (int i = 0; i < c.longNamesAdded; ++i)
+            App().omatArkkimitatLisaaTietue("500", "700", QString(32767, QLatin1Char('a' + i % 26)), "19.7", "27.6");
+        const QByteArray said = standardErrorOf([] { quit(); });
+        EXPECT_EQ(prefs.read(), c.stored);
+        EXPECT_EQ(QDir(QFileInfo(prefs.filePath()).path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden
+                      | QDir::NoDotAndDotDot),
+            QStringList{"PlexivaPref"});
+        const QString cause = QStringLiteral("the new content would be %1, nearly all of it custom sizes, and a "
+                                             "preference file of the program is never larger than 1 MiB; it was "
+                                             "left as it is")
+                                  .arg(QLatin1String(c.size));
+        EXPECT_EQ(desktop.messages, QStringList{lostSaveMessage(prefs.filePath()) + cause + "."});
+        EXPECT_TRUE(said.contains(("Plexiva: could not write " + prefs.filePath() + ": " + cause).toUtf8()))
+            << said.constData();
+
+        desktop.messages.clear();
+        start();
+        EXPECT_EQ(desktop.messages, QStringList());
+        EXPECT_EQ(App().customSizes().size(), c.sizes);
+        quit();
+        App().omatArkkiMitatTyhjenna();
     }
 }
 

@@ -916,7 +916,16 @@ TEST_F(Printing, APrintToALinkReplacesItsTargetAndNothingButARegularFileIsReplac
         {"a device", [](const QString& at) {
              return mknod(QFile::encodeName(at).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
          }, "a device"},
+        // The root folder is a folder however the link writes it, and
+        // nothing is made in it.
+        {"a link to the root folder", [](const QString& at) { return symlink("/", QFile::encodeName(at).constData()) == 0; },
+            "it is a folder"},
+        {"a link to the root folder as \"//\"",
+            [](const QString& at) { return symlink("//", QFile::encodeName(at).constData()) == 0; }, "it is a folder"},
+        {"a link to the root folder as \"/..\"",
+            [](const QString& at) { return symlink("/..", QFile::encodeName(at).constData()) == 0; }, "it is a folder"},
     };
+    const QStringList root = QDir("/").entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         QFile::remove(real + "/out.pdf");
@@ -944,6 +953,7 @@ TEST_F(Printing, APrintToALinkReplacesItsTargetAndNothingButARegularFileIsReplac
             EXPECT_TRUE(desktop.messages[0].startsWith("Could not print to \"" + path + "\": "));
             EXPECT_TRUE(desktop.messages[0].contains(c.cause)) << desktop.messages[0].toStdString();
         }
+        EXPECT_EQ(QDir("/").entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot), root);
         QFile::remove(path);
     }
 }
