@@ -1,6 +1,7 @@
 #include "mainwindow/ui/window1.h"
 #include "shell/ui/app.h"
 #include "childrun.h"
+#include "environment.h"
 #include "uitestsupport.h"
 
 #include <QDir>
@@ -52,25 +53,6 @@ QByteArray standardErrorOf(Body body)
     return said;
 }
 
-// Sets an environment variable (unsets it, for a null value) for as long as
-// it lives.
-class EnvironmentVariable {
-public:
-    EnvironmentVariable(const char* name, const QByteArray& value)
-        : m_name(name)
-        , m_wasSet(qEnvironmentVariableIsSet(name))
-        , m_before(qgetenv(name))
-    {
-        value.isNull() ? qunsetenv(name) : qputenv(name, value);
-    }
-    ~EnvironmentVariable() { m_wasSet ? qputenv(m_name, m_before) : qunsetenv(m_name); }
-
-private:
-    const char* m_name;
-    bool m_wasSet;
-    QByteArray m_before;
-};
-
 // A first start finds no preference file: in its configuration folder, or
 // because the account has no configuration folder yet (no ~/.config, or an
 // XDG_CONFIG_HOME not yet made). Either way it says nothing and starts with
@@ -96,8 +78,8 @@ TEST_F(AppRun, FirstStartWithoutAFileThenQuitWritesTheInitialValues)
     ASSERT_TRUE(QDir().mkpath(home + "/user"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const EnvironmentVariable configHome("XDG_CONFIG_HOME", c.configHome.value_or(QByteArray()));
-        const EnvironmentVariable userHome("HOME", c.userHome);
+        const testsupport::EnvironmentSetting configHome("XDG_CONFIG_HOME", c.configHome.value_or(QByteArray()));
+        const testsupport::EnvironmentSetting userHome("HOME", c.userHome);
         App().setPreferenceDirectory(c.folder);
         ASSERT_EQ(App().preferenceFilePath(), c.written);
         ASSERT_FALSE(QFileInfo::exists(c.written));

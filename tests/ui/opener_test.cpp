@@ -15,27 +15,12 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include "environment.h"
 #include "qstringprinter.h"
 
 namespace {
 
-// Sets an environment variable for the life of the object.
-class Setting {
-public:
-    Setting(const char* name, const QByteArray& value)
-        : m_name(name)
-        , m_was(qgetenv(name))
-        , m_set(qEnvironmentVariableIsSet(name))
-    {
-        value.isNull() ? qunsetenv(name) : qputenv(name, value);
-    }
-    ~Setting() { m_set ? qputenv(m_name, m_was) : qunsetenv(m_name); }
-
-private:
-    const char* m_name;
-    QByteArray m_was;
-    bool m_set;
-};
+using Setting = testsupport::EnvironmentSetting;
 
 // The real desktop but for its messages, which are recorded.
 class MessagesRecorded : public Desktop {
