@@ -82,10 +82,12 @@ private:
 };
 
 // Whether a list whose cells all hold a text draws each of them uncut, in
-// row order: a cell as it stands, or, in a column of numbers, a number too long for its column
-// rounded to four decimals or more (its value to within half its last
-// decimal). An ellipsis anywhere fails.
-inline ::testing::AssertionResult drawsItsCellsUncut(ListBox* list)
+// row order: a cell as it stands, or, in a column of numbers (any but the
+// first), a number too long for its column rounded to four decimals or more
+// (its value to within half its last decimal). An ellipsis anywhere fails.
+// For the lists of the program: a ListBox, a SizeTable.
+template <class List>
+::testing::AssertionResult drawsItsCellsUncut(List* list)
 {
     const QStringList drawn = DrawnTexts(list->viewport()).texts();
     QStringList cells;

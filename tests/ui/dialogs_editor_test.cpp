@@ -433,9 +433,10 @@ TEST_F(CustomSizesEditor, AUnitSwitchConvertsTheWidthAndHeightFieldsSoAddStoresW
 
 // A number too long for its column is drawn rounded to the decimals that
 // fit, four at least, and a column too narrow even for that takes room from
-// the names: nothing is cut short. The size itself stays exact: the fields,
-// the millimetres after a switch back and the commit have it as typed, with
-// a decimal comma as in a comma locale.
+// the names, as wide as its widest number needs, also when a smaller size
+// was added after it: nothing is cut short. The size itself stays exact: the
+// fields, the millimetres after a switch back and the commit have it as
+// typed, with a decimal comma as in a comma locale.
 TEST_F(CustomSizesEditor, NumbersTooLongForTheirColumnAreDrawnRoundedNotCutShort)
 {
     const QLocale before;
@@ -456,14 +457,16 @@ TEST_F(CustomSizesEditor, NumbersTooLongForTheirColumnAreDrawnRoundedNotCutShort
     // As long as the fields take: too long for a quarter of the list also
     // in millimetres.
     add(editor, "Largest", "9999.9999", "9999.9999");
+    add(editor, "A6", "105", "148");
     uitest::settle();
     ListBox* list = editor->ListBox1();
-    ASSERT_EQ(rowsOf(list), (QStringList{"Poster|500|700.5", "Largest|9999.9999|9999.9999"}));
+    ASSERT_EQ(rowsOf(list), (QStringList{"Poster|500|700.5", "Largest|9999.9999|9999.9999", "A6|105|148"}));
     EXPECT_TRUE(uitest::drawsItsCellsUncut(list));
 
     host->pumittayksikot()->setListIndex(1); // to inches
     uitest::settle();
-    ASSERT_EQ(rowsOf(list), (QStringList{"Poster|19.68503937|27.57874016", "Largest|393.7007835|393.7007835"}));
+    ASSERT_EQ(rowsOf(list), (QStringList{"Poster|19.68503937|27.57874016", "Largest|393.7007835|393.7007835",
+                                "A6|4.133858268|5.826771654"}));
     EXPECT_TRUE(uitest::drawsItsCellsUncut(list));
     select(editor, 0);
     EXPECT_EQ(editor->leveys()->text(), "19.68503937");
@@ -478,7 +481,7 @@ TEST_F(CustomSizesEditor, NumbersTooLongForTheirColumnAreDrawnRoundedNotCutShort
 
     host->pumittayksikot()->setListIndex(0); // back to millimetres
     uitest::settle();
-    EXPECT_EQ(rowsOf(list), (QStringList{"Poster|500|700.5", "Largest|9999.9999|9999.9999"}));
+    EXPECT_EQ(rowsOf(list), (QStringList{"Poster|500|700.5", "Largest|9999.9999|9999.9999", "A6|105|148"}));
     EXPECT_TRUE(uitest::drawsItsCellsUncut(list));
     editor->close();
     uitest::settle();

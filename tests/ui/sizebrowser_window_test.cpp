@@ -2,7 +2,9 @@
 // the series button, the custom sizes, following the host, closing with it,
 // Edit > Copy, the pointer texts and the remembered place.
 
+#include "dialogs/ui/window3.h"
 #include "dialogs/ui/window4.h"
+#include "drawntexts.h"
 #include "mainwindow/ui/window1.h"
 #include "qstringprinter.h"
 #include "shell/ui/app.h"
@@ -248,6 +250,117 @@ TEST_F(SizeBrowser, AHostOnItsCustomSizesTurnsTheBrowserToTheirTable)
     EXPECT_TRUE(b->AspectTausta(1)->isVisibleTo(b));
     EXPECT_EQ(b->ListBox1()->rowCount(), 13);
     EXPECT_EQ(b->ListBox1()->cell(0, 0), "4B0");
+}
+
+// Custom sizes added in millimetres, shown in inches: the store holds their
+// inch texts whole, and the table draws a number too long for its column
+// rounded to the decimals that fit, four at least, never cut short with an
+// ellipsis. The cells and the copied lines keep the whole texts. In
+// millimetres too nothing is cut.
+TEST_F(SizeBrowser, CustomSizesInInchesAreDrawnRoundedNotCutShortAndCopiedWhole)
+{
+    struct Case {
+        const char* name;
+        const char* widthMm;
+        const char* heightMm;
+        const char* widthIn; // as the store holds them
+        const char* heightIn;
+    };
+    // Added through the editor, which writes the inch texts.
+    const Case added[] = {
+        {"Poster", "500", "700", "19.68503937", "27.55905512"},
+        {"Tiny", "8.5", "11", "0.3346456693", "0.433070866"},
+        {"Largest", "9999.9999", "9999.9999", "393.7007835", "393.7007835"},
+    };
+    // As a preference file may hold it, its inch texts in full.
+    const Case stored = {"Old poster", "500", "700", "19.68503937007874", "27.559055118110237"};
+
+    Window1* w = host(kIsoA, kA4);
+    Window3* editor = Window3::openFor(w);
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+    for (const Case& c : added) {
+        editor->nimi()->setText(QString::fromLatin1(c.name));
+        editor->leveys()->setText(QString::fromLatin1(c.widthMm));
+        editor->korkeus()->setText(QString::fromLatin1(c.heightMm));
+        editor->PushButton1()->click();
+    }
+    editor->close();
+    uitest::settle();
+    App().omatArkkimitatLisaaTietue(QString::fromLatin1(stored.widthMm), QString::fromLatin1(stored.heightMm),
+        QString::fromLatin1(stored.name), QString::fromLatin1(stored.widthIn), QString::fromLatin1(stored.heightIn));
+
+    w->pumittayksikot()->setListIndex(1); // inches
+    choose(w, kCustom, 0);
+    arkkikokoikkuna* b = show(w);
+    ASSERT_EQ(b->PagePanel1()->value(), 1);
+    SizeTable* table = b->ListBox1();
+    QStringList lines;
+    int row = 0;
+    for (const Case& c : {added[0], added[1], added[2], stored}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(table->cell(row, 0), c.name);
+        EXPECT_EQ(table->cell(row, 1), c.widthIn);
+        EXPECT_EQ(table->cell(row, 2), c.heightIn);
+        lines << QString::fromUtf8("Custom — %1: %2 inch  ×  %3 inch").arg(c.name, c.widthIn, c.heightIn);
+        ++row;
+    }
+    ASSERT_EQ(table->rowCount(), row);
+    EXPECT_TRUE(uitest::drawsItsCellsUncut(table));
+    // The whole texts of the earlier version are too long for the column.
+    EXPECT_NE(uitest::DrawnTexts(table->viewport()).texts().value(3 * 3 + 1), stored.widthIn);
+
+    table->selectAll();
+    QGuiApplication::clipboard()->clear();
+    b->kMenuMuokkauskMenuKopioi()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), lines.join('\n'));
+
+    w->pumittayksikot()->setListIndex(0); // millimetres
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    b->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(b));
+    ASSERT_EQ(table->cell(2, 1), "9999.9999");
+    EXPECT_TRUE(uitest::drawsItsCellsUncut(table));
+}
+
+// The table's columns of numbers round a number just where a plain cell of
+// the same width would cut it: they measure it in the room the table's style
+// draws a cell text in, its padding taken off. So a number is drawn whole in
+// a column just wide enough for a plain cell to draw it whole, and rounded,
+// uncut, in one a pixel narrower.
+TEST(SizeTableNumbers, ANumberIsRoundedJustWhereAPlainCellWouldCutIt)
+{
+    SizeTable table(2);
+    table.setNumberColumn(1);
+    table.addRow(QString());
+    table.resize(900, 80);
+    table.show();
+    uitest::settle();
+    const auto drawn = [&table] { return uitest::DrawnTexts(table.viewport()).texts(); };
+    for (const char* number : {"19.68503937", "0.3346456693", "393.7007835", "27.559055118110237"}) {
+        SCOPED_TRACE(number);
+        const QString text = QString::fromLatin1(number);
+        // The narrowest plain column that draws the number whole.
+        table.setCell(0, 0, text);
+        table.setCell(0, 1, QString());
+        int narrow = 1;
+        int wide = 400;
+        table.setColumnWidth(0, wide);
+        ASSERT_EQ(drawn(), QStringList{text});
+        while (wide - narrow > 1) {
+            const int middle = (narrow + wide) / 2;
+            table.setColumnWidth(0, middle);
+            (drawn() == QStringList{text} ? wide : narrow) = middle;
+        }
+        table.setColumnWidth(0, 400);
+        table.setCell(0, 1, text);
+        table.setColumnWidth(1, wide);
+        EXPECT_EQ(drawn().value(1), text);
+        table.setColumnWidth(1, wide - 1);
+        EXPECT_NE(drawn().value(1), text);
+        EXPECT_TRUE(uitest::drawsItsCellsUncut(&table));
+    }
 }
 
 TEST_F(SizeBrowser, FourteenCustomSizesScrollInTheTable)

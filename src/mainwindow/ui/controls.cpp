@@ -13,7 +13,6 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QStylePainter>
-#include <QStyledItemDelegate>
 #include <algorithm>
 
 // ---- Control ----------------------------------------------------------------
@@ -640,50 +639,43 @@ PagePanel::PagePanel(int pages, QWidget* parent)
     connect(this, &QStackedWidget::currentChanged, this, [this] { fire(ControlEvent::Change); });
 }
 
-// ---- ListBox ----------------------------------------------------------------
+// ---- NumberDelegate ---------------------------------------------------------
 
 namespace {
 
-// Draws the number of a cell as geometry::shownNumber gives it for the
-// cell's width; the style measures and draws the text as it does any cell's.
-class NumberDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QStyleOptionViewItem cell = option;
-        initStyleOption(&cell, index);
-        const int room = cell.rect.width();
-        cell.text = geometry::shownNumber(
-            cell.text, [&cell, room](const QString& text) { return widthOf(cell, text) <= room; });
-        styleOf(cell)->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
-    }
-
-    // The width a cell needs to draw its number uncut at the fewest
-    // decimals.
-    int leastWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const
-    {
-        QStyleOptionViewItem cell = option;
-        initStyleOption(&cell, index);
-        return widthOf(cell, geometry::shownNumber(cell.text, [](const QString&) { return false; }));
-    }
-
-private:
-    static QStyle* styleOf(const QStyleOptionViewItem& cell)
-    {
-        return cell.widget ? cell.widget->style() : QApplication::style();
-    }
-
-    // The width in which the style draws `text` in `cell` whole.
-    static int widthOf(QStyleOptionViewItem cell, const QString& text)
-    {
-        cell.text = text;
-        return styleOf(cell)->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), cell.widget).width();
-    }
-};
+// The style of the view a cell is drawn for (a style sheet's, when the view
+// has one), which measures the cell as it draws it.
+QStyle* styleOf(const QStyleOptionViewItem& cell)
+{
+    return cell.widget ? cell.widget->style() : QApplication::style();
+}
 
 } // namespace
+
+void NumberDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const int room = cell.rect.width();
+    cell.text =
+        geometry::shownNumber(cell.text, [&cell, room](const QString& text) { return widthOf(cell, text) <= room; });
+    styleOf(cell)->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+}
+
+int NumberDelegate::leastWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    return widthOf(cell, geometry::shownNumber(cell.text, [](const QString&) { return false; }));
+}
+
+int NumberDelegate::widthOf(QStyleOptionViewItem cell, const QString& text)
+{
+    cell.text = text;
+    return styleOf(cell)->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), cell.widget).width();
+}
+
+// ---- ListBox ----------------------------------------------------------------
 
 ListBox::ListBox(int columns, QWidget* parent)
     : QTreeWidget(parent)

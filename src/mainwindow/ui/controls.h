@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QString>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -351,14 +352,33 @@ public:
     QWidget* page(int index) const { return widget(index); }
 };
 
+// Draws the cells of a column of numbers of a list (a ListBox, the size
+// browser's table): a number too long for its cell as a text field shows
+// one, rounded to as many decimals as fit, geometry::kFewestShownDecimals at
+// least (geometry::shownNumber), never cut short, while the cell keeps its
+// whole text. The room of a cell is what the style of the list draws its
+// text in, a style sheet's padding and the style's margins taken off.
+class NumberDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // The width a cell needs to draw its number uncut at the fewest
+    // decimals.
+    int leastWidth(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
+private:
+    // The width in which the style draws `text` in `cell` whole.
+    static int widthOf(QStyleOptionViewItem cell, const QString& text);
+};
+
 // A list with columns and no header. Rows hold text cells. Change runs when
 // the selection changes.
 //
-// A column of numbers draws a number too long for it as a text field shows
-// one: rounded to as many decimals as fit, geometry::kFewestShownDecimals at
-// least (geometry::shownNumber), never cut short, while the cell keeps its
-// whole text. Whoever sizes the columns makes such a column numbersWidth()
-// wide at least.
+// A column of numbers draws its numbers by NumberDelegate: never cut short.
+// Whoever sizes the columns makes such a column numbersWidth() wide at
+// least.
 class ListBox : public QTreeWidget, public Control {
     Q_OBJECT
 public:

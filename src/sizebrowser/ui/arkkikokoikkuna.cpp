@@ -219,6 +219,10 @@ private:
             table->setColumnWidth(0, 160);
             table->setColumnWidth(1, 100);
             table->setColumnWidth(2, 100);
+            // The sizes: a custom size's inch text may be longer than its
+            // column.
+            table->setNumberColumn(1);
+            table->setNumberColumn(2);
             nameForScreenReaders(table, kNimiTaulukko());
             return table;
         }

@@ -82,8 +82,11 @@ SizeTable::SizeTable(int columns, QWidget* parent)
     setWordWrap(false);
     setCornerButtonEnabled(false);
     setGridStyle(Qt::DotLine);
-    // Cell texts end 10 pixels left of their column's edge.
-    setStyleSheet(QStringLiteral("QTableView::item { padding-right: 10px; }"));
+    // Cell texts end 10 pixels left of their column's edge. The rule needs a
+    // border of its own (none): a rule with a padding alone leaves the
+    // drawing to the plain style, which draws a text without the padding,
+    // wider than the style sheet measures it.
+    setStyleSheet(QStringLiteral("QTableView::item { padding-right: 10px; border: none; }"));
 }
 
 void SizeTable::removeAllRows()
@@ -113,6 +116,11 @@ void SizeTable::setCell(int row, int column, const QString& text)
     it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     it->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     setItem(row, column, it);
+}
+
+void SizeTable::setNumberColumn(int column)
+{
+    setItemDelegateForColumn(column, new NumberDelegate(this));
 }
 
 bool SizeTable::isSelected(int row) const

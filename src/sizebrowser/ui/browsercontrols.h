@@ -72,6 +72,10 @@ protected:
 // text ending 10 pixels left of the column's edge. It scrolls vertically when
 // its rows do not fit, never horizontally. Its own Ctrl+C is the window's
 // Edit > Copy.
+//
+// A column of numbers draws its numbers by NumberDelegate: a number too long
+// for its column rounded to the decimals that fit, while the cell keeps its
+// whole text.
 class SizeTable : public QTableWidget, public Control {
     Q_OBJECT
 public:
@@ -83,6 +87,8 @@ public:
     // The text of a cell; empty for a cell that does not exist.
     QString cell(int row, int column) const;
     void setCell(int row, int column, const QString& text);
+    // Makes `column` a column of numbers.
+    void setNumberColumn(int column);
     bool isSelected(int row) const;
     // The rows selected, top to bottom.
     QList<int> selectedRowNumbers() const;
