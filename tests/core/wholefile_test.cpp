@@ -707,7 +707,10 @@ QByteArray replaceAndSayWith(const Fault& fault, int times, const QString& path,
         wholefile::testing::write = writeThatStopsPartWay;
     else
         wholefile::testing::fsync = syncThatFails;
-    return replaceAndSay(path, content) + (faultsLeft ? " (the fault was not met)" : "");
+    // The write first: only then does `faultsLeft` tell whether the fault
+    // was met.
+    const QByteArray said = replaceAndSay(path, content);
+    return said + (faultsLeft ? " (the fault was not met)" : "");
 }
 
 // A write that fails part-way, or a sync that fails, leaves the old file

@@ -4,8 +4,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -36,11 +38,26 @@ Outcome runThisTest(const char* name, const QString& value, How how)
     const QByteArray setting = QByteArray(name) + "=" + QFile::encodeName(value);
     const QByteArray asNobody = QByteArray(kAsNobody) + "=1";
     char* const arguments[] = {const_cast<char*>(program.constData()), const_cast<char*>(filter.constData()), nullptr};
+    // The child's temporary folder, made here and removed here with all that
+    // the child left in it: a child that ends through _exit, or is ended,
+    // removes nothing, and as the user nobody it may not remove what it made
+    // before it became nobody (its configuration folder, its fixture's
+    // folders).
+    QTemporaryDir temporary(QDir::tempPath() + QStringLiteral("/Plexiva-child-XXXXXX"));
+    if (!temporary.isValid())
+        return {"no temporary folder", {}};
+    const bool becomesNobody = how.asNobody && geteuid() == 0;
+    if (becomesNobody && chown(QFile::encodeName(temporary.path()).constData(), kNobody, kNobody) != 0)
+        return {"no temporary folder for the user nobody", {}};
+    const QByteArray temporaryFolder = "TMPDIR=" + QFile::encodeName(temporary.path());
     std::vector<char*> environment;
-    for (char** e = environ; *e; ++e)
-        environment.push_back(*e);
+    for (char** e = environ; *e; ++e) {
+        if (std::strncmp(*e, "TMPDIR=", 7) != 0)
+            environment.push_back(*e);
+    }
+    environment.push_back(const_cast<char*>(temporaryFolder.constData()));
     environment.push_back(const_cast<char*>(setting.constData()));
-    if (how.asNobody && geteuid() == 0)
+    if (becomesNobody)
         environment.push_back(const_cast<char*>(asNobody.constData()));
     environment.push_back(nullptr);
 
@@ -83,6 +100,8 @@ Outcome runThisTest(const char* name, const QString& value, How how)
     if (outcome.ended.isEmpty())
         outcome.ended = WIFSIGNALED(status) ? QStringLiteral("signal %1").arg(WTERMSIG(status))
                                             : QStringLiteral("exit %1").arg(WEXITSTATUS(status));
+    if (!temporary.remove())
+        ADD_FAILURE() << "the child's temporary folder " << qPrintable(temporary.path()) << " could not be removed";
     return outcome;
 }
 

@@ -28,7 +28,9 @@ struct Outcome {
     QByteArray output; // standard output and standard error
 };
 
-// Starts the child with `name`=`value` in its environment; waits for it.
+// Starts the child with `name`=`value` in its environment, and with a
+// temporary folder of its own (TMPDIR), which is removed with all that the
+// child left in it when the child has ended; waits for it.
 Outcome runThisTest(const char* name, const QString& value, How how);
 
 // Whether this process is such a child; when asked to, it switches to the
