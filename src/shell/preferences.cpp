@@ -531,8 +531,8 @@ std::optional<QByteArray> load(const QString& path, QString* error, std::chrono:
 {
     // A file whose place another one takes each time it is opened (where
     // another user may rename files) is given up after as many opens as a
-    // name that keeps changing is walked to (wholefile::openToRead).
-    constexpr int kOpensAtMost = 40;
+    // name that keeps changing is walked to (wholefile::kLinksAtMost).
+    constexpr int kOpensAtMost = wholefile::kLinksAtMost;
     QString why;
     std::optional<QByteArray> content;
     const Clock::time_point deadline = Clock::now() + lockWait;

@@ -297,9 +297,6 @@ namespace {
 // folder reached so far, held open.
 class Walk {
 public:
-    // How many links a walk follows, as many as the system follows in a
-    // path: more are taken for links that lead on without end.
-    static constexpr int kLinksAtMost = 40;
     // How often a folder that was made is looked for again, should it be
     // gone each time it is looked for.
     static constexpr int kLookupsAtMost = 40;
@@ -571,12 +568,9 @@ int openRegularFile(int folder, const QByteArray& name, int access, QString& why
 
 int openToRead(const QString& path, std::optional<Place>& place, QString& why)
 {
-    // As often as a walk may follow links: a name that keeps changing is
-    // given up as a link that leads on without end would be.
-    constexpr int kWalksAtMost = 40;
     // A name that changes between the walk and the open (a link, or nothing,
     // taking the file's place) has the path walked again.
-    for (int walks = 0; walks < kWalksAtMost; ++walks) {
+    for (int walks = 0; walks < kLinksAtMost; ++walks) {
         NoPlace noPlace = NoPlace::Failed;
         place = reach(path, why, false, &noPlace);
         if (!place) {

@@ -11,6 +11,12 @@
 // name is neither opened for writing nor replaced.
 namespace wholefile {
 
+// How many links a walk follows, as many as the system follows in a path:
+// more are taken for links that lead on without end. A name that keeps
+// changing while it is walked to and opened is given up after as many
+// tries.
+inline constexpr int kLinksAtMost = 40;
+
 // Why reach() found no place: a folder on the way is not there, a link is
 // refused, or anything else.
 enum class NoPlace { Failed, Absent, LinkRefused };
