@@ -18,8 +18,8 @@ namespace pagesetup {
 enum class Unit { Millimeter, Point, Inch, Pica, Didot, Cicero };
 
 struct PageSetup {
-    QString printerName;                 // empty: the default printer
-    QString paperKey;                    // the paper's standard name ("A4"); empty for a paper of its own size
+    QString printerName{};               // empty: the default printer
+    QString paperKey{};                  // the paper's standard name ("A4"); empty for a paper of its own size
     double paperWidth = 0;               // the paper in portrait, in paperUnit
     double paperHeight = 0;
     Unit paperUnit = Unit::Millimeter;

@@ -99,8 +99,9 @@ TEST(Clamps, SettleInOneStep)
             EXPECT_EQ(clampSheetMargin(*sheet, side), stands) << side;
             EXPECT_GE(numbers::toReal(*sheet), 0);
         }
-        if (milling)
+        if (milling) {
             EXPECT_EQ(clampMillingAllowance(*milling, inches), stands);
+        }
     }
 }
 

@@ -937,12 +937,14 @@ TEST(PreferenceFile, ALockThatAnotherUsersRunningInstanceHoldsIsWaitedFor)
             const int fd = ::open(name.constData(), O_RDONLY);
             return fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 ? fd : -1;
         };
-        if (!c.lockFile)
+        if (!c.lockFile) {
             ASSERT_TRUE(QDir().mkpath(f.lock()));
+        }
         int held = hold();
         ASSERT_GE(held, 0);
-        if (c.lockFile)
+        if (c.lockFile) {
             ASSERT_TRUE(writeFile(f.path(), content) && chmod(native(f.path()).constData(), 0666) == 0);
+        }
         ASSERT_EQ(chmod(native(f.at("config")).constData(), 0777), 0);
         const std::chrono::milliseconds wait = c.replacedWhileWaiting ? 2000ms : 300ms;
         const Child child = startChild(
@@ -1346,10 +1348,12 @@ TEST_F(OddFiles, OnlyARegularFileIsReplacedOrWrittenAndAnythingElseIsLeftAsItIs)
         }
         EXPECT_EQ(entriesOf("/"), root);
         EXPECT_EQ(kindOf(path), c.target.isEmpty() ? QString(c.targetKind) : "link to " + c.target);
-        if (!c.target.isEmpty())
+        if (!c.target.isEmpty()) {
             EXPECT_EQ(kindOf(c.target), c.targetKind);
-        if (regular)
+        }
+        if (regular) {
             EXPECT_EQ(contentOf(path), "new");
+        }
         EXPECT_FALSE(entriesOf(m_dir.path()).join(' ').contains("PlexivaPref.")) << entriesOf(m_dir.path()).join(' ').toStdString();
     }
 }

@@ -39,7 +39,8 @@ std::string blocksOf(const QList<Page>& pages)
             if (t.x != printlayout::kCaptionX)
                 continue;
             out += t.text.startsWith("Sheet") ? " S" + t.text.mid(8).toStdString() : std::string(" H");
-            out += "@" + std::to_string(t.y);
+            out += '@';
+            out += std::to_string(t.y);
         }
     }
     return out;
@@ -117,8 +118,9 @@ TEST(PrintLayout, APrintoutTooWideForThePaperIsScaledDownToFitIt)
         EXPECT_NEAR(fit.dx, c.fit.dx, 1e-9);
         // Both ends on the printable part of the paper.
         EXPECT_GE(c.left * fit.scale + fit.dx, c.printableLeft - 1e-9);
-        if (c.right > c.left)
+        if (c.right > c.left) {
             EXPECT_LE(c.right * fit.scale + fit.dx, std::max(c.printableRight, c.right) + 1e-9);
+        }
     }
 }
 

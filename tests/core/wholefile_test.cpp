@@ -458,10 +458,11 @@ TEST_F(SharedFolder, WhatTakesTheNameWhileTheFileIsWrittenIsLeftAsItIs)
                 [&] {
                     EXPECT_EQ(::unlink(out.constData()), 0);
                     // Each open to the writer, as another user could leave it.
-                    if (t.kind == "pipe")
+                    if (t.kind == "pipe") {
                         EXPECT_EQ(mkfifo(out.constData(), 0666), 0);
-                    else if (t.kind == "folder")
+                    } else if (t.kind == "folder") {
                         EXPECT_EQ(mkdir(out.constData(), 0777), 0);
+                    }
                     EXPECT_TRUE(t.kind == "file" ? makeFile(shared("out"), "theirs", w.otherUser, 0666)
                                                  : chmod(out.constData(), 0777) == 0);
                 },

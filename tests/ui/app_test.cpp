@@ -439,8 +439,9 @@ TEST_F(AppRun, AFileThatCouldNotBeReadIsLeftAsItIsAndTheUserIsTold)
             EXPECT_EQ(f.readAll(), kStoredFile);
         } else if (!target.isEmpty()) {
             EXPECT_EQ(kindOf(target), targetKind);
-            if (targetKind == "file")
+            if (targetKind == "file") {
                 EXPECT_EQ(contentOf(target), targetContent);
+            }
         }
         EXPECT_TRUE(outcome.output.contains("Plexiva: could not read " + QFile::encodeName(home.file()) + ": "))
             << outcome.output.constData();

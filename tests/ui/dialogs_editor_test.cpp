@@ -621,8 +621,9 @@ TEST(NumberColumns, AColumnTooNarrowTakesTheRoomItsRoundedNumbersLackAndNoneAnot
         ASSERT_EQ(share[2] < n2, c.heightsTooNarrow);
         const Widths expected = c.widths(v, n1, n2);
         EXPECT_EQ((Widths{list->columnWidth(0), list->columnWidth(1), list->columnWidth(2)}), expected);
-        if (!c.drawn.isEmpty())
+        if (!c.drawn.isEmpty()) {
             EXPECT_EQ(drawnCells(list), c.drawn);
+        }
     }
 }
 

@@ -89,8 +89,9 @@ void expectAction(QAction* action, const ExpectedEntry& e)
     EXPECT_EQ(action->objectName(), e.name);
     EXPECT_EQ(menuItemKind(action), e.kind);
     EXPECT_EQ(action->isSeparator(), e.kind == Kind::Separator);
-    if (e.kind != Kind::Separator)
+    if (e.kind != Kind::Separator) {
         EXPECT_EQ(action->text(), e.text);
+    }
     EXPECT_EQ(action->shortcut().toString(QKeySequence::PortableText), e.shortcut);
     EXPECT_TRUE(action->isEnabled());
     EXPECT_TRUE(action->isVisible());

@@ -505,8 +505,9 @@ TEST_F(Printing, EveryModelPrintsItsSheetsWhereTheDesignPutsThemWithTheNumbersTh
             ASSERT_EQ(caption.size(), 1) << "on page " << b.page;
             EXPECT_NEAR(caption[0].x(), 30, 1);
             EXPECT_NEAR(caption[0].y(), b.top + block.captionDy, 1);
-            if (b.rows)
+            if (b.rows) {
                 EXPECT_EQ(rows(page, b.top, block.rowDys), QLatin1String(b.rows));
+            }
             EXPECT_EQ(misplaced(page, b.top, block).join(QStringLiteral(", ")), QString());
             // The strip names the sides beside every sheet: A by the lower row.
             if (s.tab == 2) {
@@ -876,8 +877,9 @@ TEST_F(Printing, APrintThatFailsAtItsLastWriteLeavesTheOldFileAndSaysWhy)
             EXPECT_FALSE(outcome.output.contains("message: ")) << outcome.output.constData();
             continue;
         }
-        if (c.existing)
+        if (c.existing) {
             EXPECT_EQ(contentOf(out.folder())["booklet.pdf"], old);
+        }
         const QByteArray told = "message: Could not print to \"" + QFile::encodeName(out.file()) + "\": ";
         ASSERT_TRUE(outcome.output.contains(told)) << outcome.output.constData();
         EXPECT_TRUE(outcome.output.mid(outcome.output.indexOf(told)).split('\n').value(0).endsWith("File too large."))
@@ -1279,8 +1281,9 @@ TEST(PrintDialog, TellsWhetherTheUserChoseThePaper)
         Desktop real;
         EXPECT_TRUE(real.printDialog(printer, paperChosen));
         EXPECT_EQ(paperChosen, user == User::ChoosesAnotherPaper);
-        if (user == User::ChoosesAnotherPaper)
+        if (user == User::ChoosesAnotherPaper) {
             EXPECT_EQ(printer.pageLayout().pageSize().id(), taken.id());
+        }
     }
 }
 

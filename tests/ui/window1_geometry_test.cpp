@@ -861,8 +861,9 @@ TEST_F(MainWindowGeometry, AUnitSwitchConvertsTheMarginsTypedLastInWhicheverWind
         EXPECT_EQ(App().arkinvasenmargi, 31.75);
         EXPECT_EQ(App().arkinbottommargi, 12.7);
         EXPECT_EQ(second->arkinmargiLe()->text(), "31.75");
-        if (c.firstSheet == kBroadsheet)
+        if (c.firstSheet == kBroadsheet) {
             EXPECT_EQ(first->arkinmargiLe()->text(), "31.75");
+        }
         // Each window shows them at its activation, on the sheet stored last.
         for (Window1* w : {first, second, first}) {
             activate(w);

@@ -369,8 +369,9 @@ TEST_F(MainWindowLayout, ANewWindowShowsTheStartingState)
             ++pageLabels;
             EXPECT_EQ(label->text(), name.mid(4).section(QLatin1Char('_'), 0, 0)) << name.toStdString();
         }
-        if (label && name.startsWith(QLatin1String("LisaArkkiSivu")))
+        if (label && name.startsWith(QLatin1String("LisaArkkiSivu"))) {
             EXPECT_EQ(label->text(), name.section(QLatin1Char('_'), 1)) << name.toStdString();
+        }
     }
     EXPECT_EQ(pageLabels, 48);
 

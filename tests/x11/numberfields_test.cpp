@@ -84,8 +84,9 @@ TEST_F(NumberFields, ACommaTypedAsTheDecimalSignIsReadAsOne)
         typeInto(field, QStringLiteral("3,5"));
         EXPECT_EQ(field->text(), "3,5");
         EXPECT_EQ(numbers::toReal(field->text()), 3.5);
-        if (c.stored)
+        if (c.stored) {
             EXPECT_EQ(c.stored(), 3.5);
+        }
         EXPECT_EQ((QStringList{w->korke(0)->text(), w->leve(0)->text()}), withPoint);
         // One decimal sign and four decimals at most, whichever the sign.
         typeText(QStringLiteral(",.12345"));
@@ -212,8 +213,9 @@ TEST_F(NumberFields, AfterAUnitSwitchEveryLengthIsDrawnFromItsFirstDigitAndComes
             // A length that its field took as typed comes back as typed (one
             // held to a limit may meet the other unit's limit on its way).
             for (int i = 0; i < 4; ++i) {
-                if (typed[i] == QLatin1String(value))
+                if (typed[i] == QLatin1String(value)) {
                     EXPECT_EQ(fields[i]->text(), typed[i]) << fields[i]->name().toStdString();
+                }
             }
         }
     }

@@ -74,8 +74,9 @@ TEST_F(PreferencesFocus, OkGivesTheFocusBackToTheControlThatHadIt)
         // wrote into it shows from its first digit, not scrolled to its end.
         if (const auto* field = dynamic_cast<const TextField*>(control)) {
             EXPECT_EQ(w->focusnimi, field->name());
-            if (c.inches)
+            if (c.inches) {
                 EXPECT_EQ(field->cursorPosition(), 0) << field->text().toStdString();
+            }
         }
     }
 }

@@ -45,10 +45,10 @@ struct Row {
     bool value = false;             // radio button, check box
     const char* mask = nullptr;     // text field input mask ("9999.9999")
     bool alignRight = false;        // label text
-    std::vector<int> columnPercents; // list box: one width per column, in % of the list
-    std::vector<int> numberColumns;  // list box: the columns of numbers (ListBox::setNumberColumn)
-    std::vector<std::pair<ControlEvent, std::function<void()>>> on;
-    std::function<bool(const QString&)> keyDown;
+    std::vector<int> columnPercents{}; // list box: one width per column, in % of the list
+    std::vector<int> numberColumns{};  // list box: the columns of numbers (ListBox::setNumberColumn)
+    std::vector<std::pair<ControlEvent, std::function<void()>>> on{};
+    std::function<bool(const QString&)> keyDown{};
     const char* labels = nullptr;    // a label: the control it stands beside (screen readers name it so)
     TextConstant spoken = nullptr;   // what screen readers call a control no label stands beside
 };

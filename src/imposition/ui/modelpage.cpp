@@ -4,6 +4,8 @@
 #include "shell/numbers.h"
 
 #include <array>
+#include <iterator>
+#include <span>
 
 namespace modelpage {
 
@@ -18,28 +20,37 @@ struct Page {
     PopupOf sheet;
     RadioOf perfectBound;
     RadioOf saddleStitched;
-    std::array<LabelOf, 16> labels; // label K at K - 1; as many as the model has pages per sheet
+    std::span<const LabelOf> labels; // label K at K - 1, one for each page of the model's sheet
 };
 
 using W = Window1;
 
+constexpr LabelOf kLabels4[] = {&W::Sivu1_4, &W::Sivu2_4, &W::Sivu3_4, &W::Sivu4_4};
+constexpr LabelOf kLabels8[]
+    = {&W::Sivu1_8, &W::Sivu2_8, &W::Sivu3_8, &W::Sivu4_8, &W::Sivu5_8, &W::Sivu6_8, &W::Sivu7_8, &W::Sivu8_8};
+constexpr LabelOf kLabels8Strip[] = {
+    &W::Sivu1_8l, &W::Sivu2_8l, &W::Sivu3_8l, &W::Sivu4_8l, &W::Sivu5_8l, &W::Sivu6_8l, &W::Sivu7_8l, &W::Sivu8_8l};
+constexpr LabelOf kLabels12[] = {&W::Sivu1_12, &W::Sivu2_12, &W::Sivu3_12, &W::Sivu4_12, &W::Sivu5_12, &W::Sivu6_12,
+    &W::Sivu7_12, &W::Sivu8_12, &W::Sivu9_12, &W::Sivu10_12, &W::Sivu11_12, &W::Sivu12_12};
+constexpr LabelOf kLabels16[] = {&W::Sivu1_16, &W::Sivu2_16, &W::Sivu3_16, &W::Sivu4_16, &W::Sivu5_16, &W::Sivu6_16,
+    &W::Sivu7_16, &W::Sivu8_16, &W::Sivu9_16, &W::Sivu10_16, &W::Sivu11_16, &W::Sivu12_16, &W::Sivu13_16,
+    &W::Sivu14_16, &W::Sivu15_16, &W::Sivu16_16};
+constexpr LabelOf kHalfSheetLabels8[]
+    = {&W::LisaArkkiSivu8_1, &W::LisaArkkiSivu8_2, &W::LisaArkkiSivu8_3, &W::LisaArkkiSivu8_4};
+constexpr LabelOf kHalfSheetLabels16[] = {&W::LisaArkkiSivu16_1, &W::LisaArkkiSivu16_2, &W::LisaArkkiSivu16_3,
+    &W::LisaArkkiSivu16_4, &W::LisaArkkiSivu16_5, &W::LisaArkkiSivu16_6, &W::LisaArkkiSivu16_7, &W::LisaArkkiSivu16_8};
+
+static_assert(std::size(kLabels4) == 4 && std::size(kLabels8) == 8 && std::size(kLabels8Strip) == 8
+    && std::size(kLabels12) == 12 && std::size(kLabels16) == 16);
+
 const std::array<Page, imposition::kModelCount>& pages()
 {
     static const std::array<Page, imposition::kModelCount> table = {{
-        {&W::sivumaara4, &W::arkki4, &W::SidontaPerakkain_4, &W::SidontaSisakkain_4,
-            {&W::Sivu1_4, &W::Sivu2_4, &W::Sivu3_4, &W::Sivu4_4}},
-        {&W::sivumaara8, &W::arkki8, &W::Sidontaperakkain_8, &W::Sidontasisakkain_8,
-            {&W::Sivu1_8, &W::Sivu2_8, &W::Sivu3_8, &W::Sivu4_8, &W::Sivu5_8, &W::Sivu6_8, &W::Sivu7_8, &W::Sivu8_8}},
-        {&W::sivumaara8l, &W::arkki8l, &W::Sidontaperakkain_8l, &W::Sidontasisakkain_8l,
-            {&W::Sivu1_8l, &W::Sivu2_8l, &W::Sivu3_8l, &W::Sivu4_8l, &W::Sivu5_8l, &W::Sivu6_8l, &W::Sivu7_8l,
-                &W::Sivu8_8l}},
-        {&W::Sivumaara12, &W::Arkki12, &W::Sidontaperakkain_12, &W::Sidontasisakkain_12,
-            {&W::Sivu1_12, &W::Sivu2_12, &W::Sivu3_12, &W::Sivu4_12, &W::Sivu5_12, &W::Sivu6_12, &W::Sivu7_12,
-                &W::Sivu8_12, &W::Sivu9_12, &W::Sivu10_12, &W::Sivu11_12, &W::Sivu12_12}},
-        {&W::sivumaara16, &W::arkki16, &W::Sidontaperakkain_16, &W::Sidontasisakkain_16,
-            {&W::Sivu1_16, &W::Sivu2_16, &W::Sivu3_16, &W::Sivu4_16, &W::Sivu5_16, &W::Sivu6_16, &W::Sivu7_16,
-                &W::Sivu8_16, &W::Sivu9_16, &W::Sivu10_16, &W::Sivu11_16, &W::Sivu12_16, &W::Sivu13_16,
-                &W::Sivu14_16, &W::Sivu15_16, &W::Sivu16_16}},
+        {&W::sivumaara4, &W::arkki4, &W::SidontaPerakkain_4, &W::SidontaSisakkain_4, kLabels4},
+        {&W::sivumaara8, &W::arkki8, &W::Sidontaperakkain_8, &W::Sidontasisakkain_8, kLabels8},
+        {&W::sivumaara8l, &W::arkki8l, &W::Sidontaperakkain_8l, &W::Sidontasisakkain_8l, kLabels8Strip},
+        {&W::Sivumaara12, &W::Arkki12, &W::Sidontaperakkain_12, &W::Sidontasisakkain_12, kLabels12},
+        {&W::sivumaara16, &W::arkki16, &W::Sidontaperakkain_16, &W::Sidontasisakkain_16, kLabels16},
     }};
     return table;
 }
@@ -49,13 +60,12 @@ const Page* page(int tab)
     return tab >= 0 && tab < imposition::kModelCount ? &pages()[tab] : nullptr;
 }
 
-template <std::size_t N>
-QList<Label*> labelsOf(const Window1& window, const std::array<LabelOf, N>& accessors, int count)
+QList<Label*> labelsOf(const Window1& window, std::span<const LabelOf> accessors)
 {
     QList<Label*> labels;
-    labels.reserve(count);
-    for (int k = 0; k < count; ++k)
-        labels.append((window.*accessors[k])());
+    labels.reserve(qsizetype(accessors.size()));
+    for (const LabelOf label : accessors)
+        labels.append((window.*label)());
     return labels;
 }
 
@@ -93,7 +103,7 @@ TextField* startPageField(const Window1& window, int tab)
 QList<Label*> pageLabels(const Window1& window, int tab)
 {
     const Page* p = page(tab);
-    return p ? labelsOf(window, p->labels, imposition::pagesPerSheet(imposition::modelOfTab(tab))) : QList<Label*>();
+    return p ? labelsOf(window, p->labels) : QList<Label*>();
 }
 
 CheckBox* halfSheetCheckBox(const Window1& window, int tab)
@@ -117,17 +127,8 @@ RadioButton* halfSheetPlaceRadio(const Window1& window, int tab, int member)
 QList<Label*> halfSheetLabels(const Window1& window, int tab)
 {
     switch (tab) {
-    case int(imposition::Model::Pages8): {
-        static constexpr std::array<LabelOf, 4> labels = {
-            &W::LisaArkkiSivu8_1, &W::LisaArkkiSivu8_2, &W::LisaArkkiSivu8_3, &W::LisaArkkiSivu8_4};
-        return labelsOf(window, labels, 4);
-    }
-    case int(imposition::Model::Pages16): {
-        static constexpr std::array<LabelOf, 8> labels = {&W::LisaArkkiSivu16_1, &W::LisaArkkiSivu16_2,
-            &W::LisaArkkiSivu16_3, &W::LisaArkkiSivu16_4, &W::LisaArkkiSivu16_5, &W::LisaArkkiSivu16_6,
-            &W::LisaArkkiSivu16_7, &W::LisaArkkiSivu16_8};
-        return labelsOf(window, labels, 8);
-    }
+    case int(imposition::Model::Pages8): return labelsOf(window, kHalfSheetLabels8);
+    case int(imposition::Model::Pages16): return labelsOf(window, kHalfSheetLabels16);
     default: return {};
     }
 }
