@@ -352,6 +352,21 @@ public:
         return restart(target, why);
     }
 
+    // Whether the path ends in a name written as a folder's, with a slash
+    // after it ("notes/"), here or in a link that took the last name's place:
+    // the system takes such a name for a folder, whatever is there.
+    bool endsInFolder() const { return m_endsInFolder; }
+
+    // Whether a folder that is not there may be made for the name just taken
+    // (makeFolders): only where the path goes on into it to a file's name.
+    // The system resolves no name through a folder that is not there, so a
+    // folder that the path leaves again ("missing/.."), or that only a
+    // folder is named in ("missing/.", "missing/notes/"), is not made.
+    bool mayMakeFolder() const
+    {
+        return !m_endsInFolder && !m_pending.contains("..") && !m_pending.endsWith(".");
+    }
+
     // Looks up `name` again, once a folder was made for it; false when the
     // folders made there keep going away.
     bool again(const QByteArray& name)
@@ -383,6 +398,9 @@ public:
 private:
     bool restart(const QByteArray& path, QString& why)
     {
+        // A slash at the end counts only where nothing follows the path.
+        if (m_pending.isEmpty() && path.endsWith('/'))
+            m_endsInFolder = true;
         QList<QByteArray> names;
         for (const QByteArray& name : path.split('/')) {
             if (!name.isEmpty())
@@ -408,6 +426,7 @@ private:
     QList<QByteArray> m_names;
     int m_links = 0;
     int m_lookups = 0;
+    bool m_endsInFolder = false;
 };
 
 // Why the folder `folder` could not be made.
@@ -454,9 +473,17 @@ std::optional<Place> reach(const QString& path, QString& why, bool makeFolders, 
         // held.
         int fd = ::openat(walk.folder(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
-            if (errno == ENOENT && last)
+            if (errno == ENOENT && last && !walk.endsInFolder())
                 break;
-            if (errno == ENOENT && makeFolders) {
+            if (errno == ENOENT && last) {
+                // "notes/" with nothing there names no file that could be
+                // made: a folder that is not there.
+                if (noPlace)
+                    *noPlace = NoPlace::Absent;
+                why = notARegularFile(S_IFDIR);
+                return std::nullopt;
+            }
+            if (errno == ENOENT && makeFolders && walk.mayMakeFolder()) {
                 if (::mkdirat(walk.folder(), name.constData(), 0777) != 0 && errno != EEXIST) {
                     why = cannotMake(walk.folderToMake(name));
                     return std::nullopt;
@@ -506,6 +533,10 @@ std::optional<Place> reach(const QString& path, QString& why, bool makeFolders, 
             // ends on a folder's "." or "..".
             name = ".";
             continue;
+        }
+        if (last && walk.endsInFolder() && !S_ISDIR(st.st_mode)) {
+            why = systemError(ENOTDIR);
+            return std::nullopt;
         }
         if (last)
             break;

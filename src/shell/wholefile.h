@@ -17,7 +17,8 @@ namespace wholefile {
 // tries.
 inline constexpr int kLinksAtMost = 40;
 
-// Why reach() found no place: a folder on the way is not there, a link is
+// Why reach() found no place: a folder on the way is not there (the last
+// name too, where the path writes it as a folder's, "notes/"), a link is
 // refused, or anything else.
 enum class NoPlace { Failed, Absent, LinkRefused };
 
@@ -56,10 +57,16 @@ private:
 // written through a link that another user put there. At most 40 links are
 // followed, as the system follows in a path; the path may be longer than the
 // system's limit for one.
+// A name is resolved as the system resolves it: a name with a slash after
+// it, at the end of the path or of a link that the last name leads to,
+// names a folder ("it is a folder" where nothing is there, "Not a
+// directory" where a file is), and a folder that is not there stops the walk
+// even where ".." would lead out of it again.
 // The place where the last name stands, or would stand; nothing, with `why`
 // saying why, for a link that is not followed, links that lead on without
 // end, or a folder on the way that is not there (made, with `makeFolders`,
-// where it can be). `noPlace`, when given, tells those cases apart.
+// where it can be and the path goes on into it to a file's name).
+// `noPlace`, when given, tells those cases apart.
 std::optional<Place> reach(
     const QString& path, QString& why, bool makeFolders = false, NoPlace* noPlace = nullptr);
 

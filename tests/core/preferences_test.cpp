@@ -1277,6 +1277,16 @@ TEST_F(OddFiles, OnlyARegularFileIsReadAndNothingElseHangsTheStart)
              return f.open(QIODevice::WriteOnly) && f.write("nimitykset\t2") > 0;
          }, "read: nimitykset\t2"},
         {"no file", [&] { return true; }, "nothing"},
+        // As the system resolves them: a name with a slash after it is a
+        // folder's, and a folder that is not there is not left again.
+        {"a link to a folder's name with nothing there", [&] { return linkAs(at("notes") + "/", path, geteuid()); },
+            "nothing"},
+        {"a link to a file's name written as a folder's", [&] {
+             return linkAs(at("file") + "/", path, geteuid()) && writeFile(at("file"), "nimitykset\t2");
+         }, "error: Not a directory"},
+        {"a link through a folder that is not there and out of it",
+            [&] { return linkAs("missing/../file", path, geteuid()) && writeFile(at("file"), "nimitykset\t2"); },
+            "nothing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -1306,6 +1316,7 @@ TEST_F(OddFiles, OnlyARegularFileIsReplacedOrWrittenAndAnythingElseIsLeftAsItIs)
         std::function<bool()> make;
         QString target; // what the link points to, if a link
         const char* targetKind;
+        const char* refused = nullptr; // why the save is refused, where not for the target's kind
     };
     const Case cases[] = {
         {"a named pipe", [&] { makePipe(path); return true; }, "", "pipe"},
@@ -1325,6 +1336,23 @@ TEST_F(OddFiles, OnlyARegularFileIsReplacedOrWrittenAndAnythingElseIsLeftAsItIs)
             "folder"},
         {"a link to the root folder as \"/..\"", [&] { return symlink("/..", native(path).constData()) == 0; },
             "/..", "folder"},
+        // As the system resolves them: a name with a slash after it is a
+        // folder's, and no folder is made that the way then leaves.
+        {"a link to a folder's name with nothing there", [&] { return linkAs(at("notes") + "/", path, geteuid()); },
+            at("notes"), "nothing", "it is a folder, not a regular file"},
+        {"a link to a file's name written as a folder's", [&] {
+             return linkAs(at("file") + "/", path, geteuid()) && writeFile(at("file"), "old");
+         }, at("file"), "file", "Not a directory"},
+        {"a link through a folder that is not there and out of it", [&] { return linkAs(at("missing/.."), path, geteuid()); },
+            m_dir.path(), "folder", "No such file or directory"},
+        {"a relative link through a folder that is not there and out of it",
+            [&] { return linkAs("missing/../new", path, geteuid()); }, at("new"), "nothing", "No such file or directory"},
+        {"a link to a folder that is not there, as \"missing/.\"",
+            [&] { return linkAs(at("missing/."), path, geteuid()); }, at("missing"), "nothing",
+            "No such file or directory"},
+        {"a link to a folder's name in a folder that is not there",
+            [&] { return linkAs(at("missing/notes/"), path, geteuid()); }, at("missing/notes"), "nothing",
+            "No such file or directory"},
     };
     const QStringList root = entriesOf("/");
     for (const Case& c : cases) {
@@ -1334,12 +1362,19 @@ TEST_F(OddFiles, OnlyARegularFileIsReplacedOrWrittenAndAnythingElseIsLeftAsItIs)
             std::printf("  (%s cannot be made here)\n", c.label);
             continue;
         }
-        const bool regular = QByteArray(c.targetKind) == "file";
+        const QStringList before = entriesOf(m_dir.path());
+        const bool regular = QByteArray(c.targetKind) == "file" && !c.refused;
         // In a child: were the pipe opened for writing, it would wait for a reader.
         const ChildResult result = inChild([&] { return saveAndSay(path, "new"); });
         ASSERT_TRUE(result.finished) << "the save hung or failed";
         if (regular) {
             EXPECT_EQ(result.said, "saved");
+        } else if (c.refused) {
+            EXPECT_TRUE(result.said.startsWith("failed: " + QByteArray(c.refused))) << result.said.constData();
+            EXPECT_EQ(entriesOf(m_dir.path()), before) << "something was made";
+            if (kindOf(c.target) == "file") {
+                EXPECT_EQ(contentOf(c.target), "old");
+            }
         } else {
             const QByteArray kind(c.targetKind);
             const QByteArray what = kind == "pipe" ? "a named pipe" : "a " + kind;

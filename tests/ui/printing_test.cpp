@@ -906,6 +906,12 @@ TEST_F(Printing, APrintToALinkReplacesItsTargetAndNothingButARegularFileIsReplac
         std::function<bool(const QString& at)> make; // false: cannot be made here
         const char* cause;                           // none: printed
     };
+    // Makes a link to `target`, written as it stands.
+    const auto linkTo = [](const QString& target) {
+        return [target](const QString& at) {
+            return symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()) == 0;
+        };
+    };
     const Case cases[] = {
         {"a link to a file", [&](const QString& at) {
              QFile f(real + "/out.pdf");
@@ -926,6 +932,11 @@ TEST_F(Printing, APrintToALinkReplacesItsTargetAndNothingButARegularFileIsReplac
             [](const QString& at) { return symlink("//", QFile::encodeName(at).constData()) == 0; }, "it is a folder"},
         {"a link to the root folder as \"/..\"",
             [](const QString& at) { return symlink("/..", QFile::encodeName(at).constData()) == 0; }, "it is a folder"},
+        // As the system resolves them: a name with a slash after it is a
+        // folder's, and no folder is made that the way then leaves.
+        {"a link to a folder's name with nothing there", linkTo(real + "/notes/"), "it is a folder"},
+        {"a link through a folder that is not there and out of it", linkTo(real + "/missing/../out.pdf"),
+            "No such file or directory"},
     };
     const QStringList root = QDir("/").entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const Case& c : cases) {
@@ -954,6 +965,7 @@ TEST_F(Printing, APrintToALinkReplacesItsTargetAndNothingButARegularFileIsReplac
             ASSERT_EQ(desktop.messages.size(), 1);
             EXPECT_TRUE(desktop.messages[0].startsWith("Could not print to \"" + path + "\": "));
             EXPECT_TRUE(desktop.messages[0].contains(c.cause)) << desktop.messages[0].toStdString();
+            EXPECT_EQ(QDir(real).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         }
         EXPECT_EQ(QDir("/").entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot), root);
         QFile::remove(path);
