@@ -222,28 +222,30 @@ QString userText(uid_t uid)
 }
 
 // A name that another program chose, as a message shows it: its control
-// characters (a line break, a character that turns the text's direction)
-// written as escapes, "\n", "\x1b", "\u202e", and so a backslash as "\\", so
-// that the message stays one line and shows nothing but the name as it is.
+// and format characters (a line break, a character that turns the text's
+// direction, an invisible tag) written as escapes, "\n", "\x1b", "\u202e",
+// "\U000e0041", and so a backslash as "\\", so that the message stays one
+// line and shows nothing but the name as it is.
 QString escaped(const QString& name)
 {
     QString shown;
-    for (const QChar c : name) {
-        const QChar::Category kind = c.category();
-        if (c == QLatin1Char('\\'))
+    for (const char32_t c : name.toUcs4()) {
+        const QChar::Category kind = QChar::category(c);
+        if (c == U'\\')
             shown += QStringLiteral("\\\\");
-        else if (c == QLatin1Char('\n'))
+        else if (c == U'\n')
             shown += QStringLiteral("\\n");
-        else if (c == QLatin1Char('\t'))
+        else if (c == U'\t')
             shown += QStringLiteral("\\t");
-        else if (c == QLatin1Char('\r'))
+        else if (c == U'\r')
             shown += QStringLiteral("\\r");
         else if (kind == QChar::Other_Control || kind == QChar::Other_Format || kind == QChar::Separator_Line
             || kind == QChar::Separator_Paragraph)
-            shown += c.unicode() < 0x100 ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
-                                         : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            shown += c < 0x100 ? QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'))
+                : c < 0x10000  ? QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'))
+                               : QStringLiteral("\\U%1").arg(uint(c), 8, 16, QLatin1Char('0'));
         else
-            shown += c;
+            shown += QString::fromUcs4(&c, 1);
     }
     return shown;
 }

@@ -789,6 +789,12 @@ TEST(PreferenceFile, ALockThatAnotherProgramHoldsIsNamedWhenTheSaveFails)
         // direction of its text, is shown escaped, as it is.
         {"x\nuser root)", kNobody, kNobody, "x\\nuser root) (process %1, user nobody)"},
         {"a\\b\xe2\x80\xae\t", kNobody, kNobody, "a\\\\b\\u202e\\t (process %1, user nobody)"},
+        // An escape sequence, which a terminal would obey; the line and
+        // paragraph separators; a tag character, invisible and beyond the
+        // 16-bit range.
+        {"\x1b[2Jx", kNobody, kNobody, "\\x1b[2Jx (process %1, user nobody)"},
+        {"a\xe2\x80\xa8" "b\xe2\x80\xa9" "c\xf3\xa0\x81\x81", kNobody, kNobody,
+            "a\\u2028b\\u2029c\\U000e0041 (process %1, user nobody)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);
