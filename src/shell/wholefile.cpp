@@ -637,7 +637,7 @@ int openToRead(const QString& path, std::optional<Place>& place, QString& why)
         }
         return fd;
     }
-    why = systemError(ELOOP);
+    why = QStringLiteral("a link, or nothing, took its place each time it was opened, %1 times").arg(kLinksAtMost);
     return -1;
 }
 

@@ -83,7 +83,9 @@ QString& leftAsItIs(QString& why);
 // link to the root folder is a folder). A descriptor, with `place` the
 // file's place; -1 with `why` empty when there is no file, nor a folder on
 // the way to it; -1 with `why` saying why otherwise (a folder on the way
-// that may not be searched, say).
+// that may not be searched, say). A name that a link or nothing takes the
+// place of between the walk and the open is walked again, kLinksAtMost
+// times at most.
 int openToRead(const QString& path, std::optional<Place>& place, QString& why);
 
 // Opens `name` in the folder `folder` (a descriptor, or AT_FDCWD) with

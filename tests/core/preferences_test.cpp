@@ -884,6 +884,10 @@ TEST(PreferenceFile, WhatTheSaveWritesTheStartReads)
         {"a byte more", kLargest + 1,
             "failed: the new content would be 1048577 bytes, nearly all of it custom sizes, and a preference file of "
             "the program is never larger than 1048576 bytes (1 MiB); it was left as it is"},
+        // Still "1.0 MiB" at one decimal, as the bound is.
+        {"50 KiB more", kLargest + 50 * 1024,
+            "failed: the new content would be 1099776 bytes, nearly all of it custom sizes, and a preference file of "
+            "the program is never larger than 1048576 bytes (1 MiB); it was left as it is"},
         {"custom sizes with their inch texts added", kLargest * 17 / 10,
             "failed: the new content would be 1.7 MiB, nearly all of it custom sizes, and a preference file of the "
             "program is never larger than 1 MiB; it was left as it is"},
@@ -1065,6 +1069,28 @@ int openThenReplace(int folder, const char* name, int flags)
     return fd;
 }
 
+// The open seam's stand-in, in a child process: for the next `swapsLeft`
+// opens, the file at `swappedAtOpen` is put aside under another name, with a
+// link to it in its place, just before it is opened; or, where it is aside
+// already, put back, so that the open through the link finds nothing.
+QString swappedAtOpen;
+int swapsLeft = 0;
+int openThenSwap(int folder, const char* name, int flags)
+{
+    if (swapsLeft > 0) {
+        --swapsLeft;
+        const QByteArray file = native(swappedAtOpen);
+        const QByteArray aside = native(swappedAtOpen + ".aside");
+        if (::access(aside.constData(), F_OK) == 0) {
+            ::rename(aside.constData(), file.constData());
+        } else {
+            ::rename(file.constData(), aside.constData());
+            ::symlink(aside.constData(), file.constData());
+        }
+    }
+    return ::openat(folder, name, flags);
+}
+
 // The start's wait for a save: a lock held longer than the wait is reported
 // (and nothing is made beside the file); a file that the save put in the
 // old one's place while the start waited is the one read.
@@ -1110,6 +1136,34 @@ TEST(PreferenceFile, AStartReadsTheFileThatTheSaveLeaves)
     });
     ASSERT_TRUE(replaced.finished) << "the start did not give up";
     EXPECT_EQ(replaced.said, "failed: another file took its place each time it was opened, 40 times");
+
+    // A link, or nothing, takes the file's place between the walk to it and
+    // each open: the name is walked again, as often as a walk follows links,
+    // and then given up.
+    struct Swaps {
+        int opens;
+        const char* said;
+    };
+    const Swaps swaps[] = {
+        {wholefile::kLinksAtMost - 1, "read: mine"},
+        {std::numeric_limits<int>::max(), "failed: a link, or nothing, took its place each time it was opened, 40 times"},
+    };
+    for (const Swaps& s : swaps) {
+        SCOPED_TRACE(s.opens);
+        QFile::remove(path);
+        QFile::remove(path + ".aside");
+        ASSERT_TRUE(writeFile(path, "mine"));
+        const ChildResult swapped = inChild([&] {
+            swappedAtOpen = path;
+            swapsLeft = s.opens;
+            wholefile::testing::openat = openThenSwap;
+            QString why;
+            const std::optional<QByteArray> content = preferencefile::load(path, &why);
+            return content ? "read: " + *content : "failed: " + why.toUtf8();
+        });
+        ASSERT_TRUE(swapped.finished) << "the start did not give up";
+        EXPECT_EQ(swapped.said.toStdString(), s.said);
+    }
 }
 
 // The start reaches the file as the save does: what the save would not
