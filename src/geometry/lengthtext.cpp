@@ -93,12 +93,12 @@ QString roundedText(const QString& text, int decimals)
     return zero ? out : m.captured(1) + out;
 }
 
-QString shownNumber(const QString& text, const std::function<bool(const QString&)>& fits)
+QString shownNumber(const QString& text, const std::function<bool(const QString&)>& fits, int fewestDecimals)
 {
     QString shown = text;
     if (fits(shown))
         return shown;
-    for (int decimals = int(text.size()); decimals >= kFewestShownDecimals; --decimals) {
+    for (int decimals = int(text.size()); decimals >= fewestDecimals; --decimals) {
         const QString rounded = roundedText(text, decimals);
         if (rounded == shown)
             continue;

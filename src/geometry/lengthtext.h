@@ -33,12 +33,13 @@ inline constexpr int kFewestShownDecimals = 4;
 
 // A number text as a place of limited room shows it (a field, a column of a
 // list): the text itself when `fits` takes it, else the text rounded
-// (roundedText) to the most decimals that `fits` takes, kFewestShownDecimals
-// at least; when not even that fits, the text rounded to
-// kFewestShownDecimals all the same, never cut. `fits` is asked about the
-// texts from the longest on, and the text returned is the one it was asked
-// about last. A text that is no plain decimal number is shown as it stands.
-QString shownNumber(const QString& text, const std::function<bool(const QString&)>& fits);
+// (roundedText) to the most decimals that `fits` takes, `fewestDecimals` at
+// least; when not even that fits, the text rounded to `fewestDecimals` all
+// the same. `fits` is asked about the texts from the longest on, and the
+// text returned is the one it was asked about last. A text that is no plain
+// decimal number is shown as it stands.
+QString shownNumber(const QString& text, const std::function<bool(const QString&)>& fits,
+    int fewestDecimals = kFewestShownDecimals);
 
 // A page size or a clamped sheet margin: a whole number as its digits,
 // anything else with at most four decimals, rounded to the nearest, trailing

@@ -104,13 +104,14 @@ TEST(LengthText, RoundedTextRoundsTheDecimalsOfAPlainNumberOnly)
 }
 
 // A number in a room of so many characters: whole when it fits, else the
-// most decimals that fit, four at least.
-TEST(LengthText, AShownNumberKeepsTheDecimalsThatFitFourAtLeast)
+// most decimals that fit, four at least, or as few as the place takes.
+TEST(LengthText, AShownNumberKeepsTheDecimalsThatFitAndNoFewerThanItsPlaceTakes)
 {
     const struct {
         const char* text;
         int room;
         const char* shown;
+        int fewest = geometry::kFewestShownDecimals;
     } cases[] = {
         {"19.68503937", 11, "19.68503937"},
         {"19.68503937", 8, "19.68504"},
@@ -120,6 +121,12 @@ TEST(LengthText, AShownNumberKeepsTheDecimalsThatFitFourAtLeast)
         {"9999.9999", 5, "9999.9999"},
         {"9.99996", 2, "10"},
         {"Poster", 2, "Poster"},
+        // A place that takes fewer, down to none.
+        {"19.68503937", 4, "19.7", 1},
+        {"253999.99746", 10, "253999.997", 0},
+        {"253999.99746", 9, "254000", 0}, // as it is to one or two decimals
+        {"253999.99746", 7, "254000", 0},
+        {"253999.99746", 2, "254000", 0},
     };
     for (const auto& c : cases) {
         QStringList asked;
@@ -127,7 +134,7 @@ TEST(LengthText, AShownNumberKeepsTheDecimalsThatFitFourAtLeast)
             asked << t;
             return t.size() <= room;
         };
-        const QString shown = geometry::shownNumber(QString::fromLatin1(c.text), fits);
+        const QString shown = geometry::shownNumber(QString::fromLatin1(c.text), fits, c.fewest);
         EXPECT_EQ(shown, c.shown) << c.text << " in " << c.room;
         // The longest asked first, the one shown last.
         EXPECT_EQ(asked.first(), c.text);

@@ -83,11 +83,11 @@ private:
 
 // Whether a list whose cells all hold a text draws each of them uncut, in
 // row order: a cell as it stands, or, in a column of numbers (any but the
-// first), a number too long for its column rounded to four decimals or more
-// (its value to within half its last decimal). An ellipsis anywhere fails.
-// For the lists of the program: a ListBox, a SizeTable.
+// first), a number too long for its column rounded to `fewestDecimals`
+// decimals or more (its value to within half its last decimal). An ellipsis
+// anywhere fails. For the lists of the program: a ListBox, a SizeTable.
 template <class List>
-::testing::AssertionResult drawsItsCellsUncut(List* list)
+::testing::AssertionResult drawsItsCellsUncut(List* list, int fewestDecimals = 4)
 {
     const QStringList drawn = DrawnTexts(list->viewport()).texts();
     QStringList cells;
@@ -112,10 +112,11 @@ template <class List>
             return failure() << "\"" << shown.toStdString() << "\" is no rounding";
         const qsizetype sign = shown.contains(QLatin1Char('.')) ? shown.indexOf(QLatin1Char('.')) : shown.indexOf(QLatin1Char(','));
         // Trailing zeros left out: "19.685" is 19.68503937 to four decimals.
-        const qsizetype decimals = std::max<qsizetype>(sign < 0 ? 0 : shown.size() - sign - 1, 4);
+        const qsizetype decimals = std::max<qsizetype>(sign < 0 ? 0 : shown.size() - sign - 1, fewestDecimals);
         const double error = std::abs(numbers::toReal(shown) - numbers::toReal(whole));
         if (error > 0.5 * std::pow(10.0, -double(decimals)) * (1 + 1e-9))
-            return failure() << "\"" << shown.toStdString() << "\" is no rounding to four decimals or more";
+            return failure() << "\"" << shown.toStdString() << "\" is no rounding to " << fewestDecimals
+                             << " decimals or more";
     }
     return ::testing::AssertionSuccess();
 }

@@ -254,9 +254,9 @@ TEST_F(SizeBrowser, AHostOnItsCustomSizesTurnsTheBrowserToTheirTable)
 
 // Custom sizes added in millimetres, shown in inches: the store holds their
 // inch texts whole, and the table draws a number too long for its column
-// rounded to the decimals that fit, four at least, never cut short with an
-// ellipsis. The cells and the copied lines keep the whole texts. In
-// millimetres too nothing is cut.
+// rounded to the decimals that fit, never cut short with an ellipsis. The
+// cells and the copied lines keep the whole texts. In millimetres too nothing
+// is cut: the largest size typed in inches is drawn in whole millimetres.
 TEST_F(SizeBrowser, CustomSizesInInchesAreDrawnRoundedNotCutShortAndCopiedWhole)
 {
     struct Case {
@@ -274,30 +274,36 @@ TEST_F(SizeBrowser, CustomSizesInInchesAreDrawnRoundedNotCutShortAndCopiedWhole)
     };
     // As a preference file may hold it, its inch texts in full.
     const Case stored = {"Old poster", "500", "700", "19.68503937007874", "27.559055118110237"};
+    // As large as the editor takes, typed in inches.
+    const Case inInches = {"Wall", "253999.9975", "253999.9975", "9999.9999", "9999.9999"};
 
     Window1* w = host(kIsoA, kA4);
-    Window3* editor = Window3::openFor(w);
-    editor->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
-    for (const Case& c : added) {
-        editor->nimi()->setText(QString::fromLatin1(c.name));
-        editor->leveys()->setText(QString::fromLatin1(c.widthMm));
-        editor->korkeus()->setText(QString::fromLatin1(c.heightMm));
-        editor->PushButton1()->click();
-    }
-    editor->close();
-    uitest::settle();
+    const auto addInEditor = [w](std::initializer_list<Case> sizes, bool inches) {
+        Window3* editor = Window3::openFor(w);
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+        for (const Case& c : sizes) {
+            editor->nimi()->setText(QString::fromLatin1(c.name));
+            editor->leveys()->setText(QString::fromLatin1(inches ? c.widthIn : c.widthMm));
+            editor->korkeus()->setText(QString::fromLatin1(inches ? c.heightIn : c.heightMm));
+            editor->PushButton1()->click();
+        }
+        editor->close();
+        uitest::settle();
+    };
+    addInEditor({added[0], added[1], added[2]}, false);
     App().omatArkkimitatLisaaTietue(QString::fromLatin1(stored.widthMm), QString::fromLatin1(stored.heightMm),
         QString::fromLatin1(stored.name), QString::fromLatin1(stored.widthIn), QString::fromLatin1(stored.heightIn));
-
     w->pumittayksikot()->setListIndex(1); // inches
+    addInEditor({inInches}, true);
+
     choose(w, kCustom, 0);
     arkkikokoikkuna* b = show(w);
     ASSERT_EQ(b->PagePanel1()->value(), 1);
     SizeTable* table = b->ListBox1();
     QStringList lines;
     int row = 0;
-    for (const Case& c : {added[0], added[1], added[2], stored}) {
+    for (const Case& c : {added[0], added[1], added[2], stored, inInches}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(table->cell(row, 0), c.name);
         EXPECT_EQ(table->cell(row, 1), c.widthIn);
@@ -321,7 +327,16 @@ TEST_F(SizeBrowser, CustomSizesInInchesAreDrawnRoundedNotCutShortAndCopiedWhole)
     b->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(b));
     ASSERT_EQ(table->cell(2, 1), "9999.9999");
-    EXPECT_TRUE(uitest::drawsItsCellsUncut(table));
+    ASSERT_EQ(table->cell(4, 0), inInches.name);
+    EXPECT_EQ(table->cell(4, 1), inInches.widthMm);
+    EXPECT_EQ(table->cell(4, 2), inInches.heightMm);
+    // Too long for the column at four decimals, as a cell of its own shows.
+    EXPECT_TRUE(uitest::drawsItsCellsUncut(table, 0));
+    EXPECT_NE(uitest::DrawnTexts(table->viewport()).texts().value(4 * 3 + 1), inInches.widthMm);
+    table->clearSelection();
+    table->selectRow(4);
+    b->kMenuMuokkauskMenuKopioi()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("Custom — Wall: 253999.9975 mm  ×  253999.9975 mm"));
 }
 
 // The table's columns of numbers round a number just where a plain cell of

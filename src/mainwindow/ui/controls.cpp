@@ -657,8 +657,8 @@ void NumberDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     const int room = cell.rect.width();
-    cell.text =
-        geometry::shownNumber(cell.text, [&cell, room](const QString& text) { return widthOf(cell, text) <= room; });
+    cell.text = geometry::shownNumber(
+        cell.text, [&cell, room](const QString& text) { return widthOf(cell, text) <= room; }, m_fewestDecimals);
     styleOf(cell)->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
 }
 
@@ -666,7 +666,7 @@ int NumberDelegate::leastWidth(const QStyleOptionViewItem& option, const QModelI
 {
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
-    return widthOf(cell, geometry::shownNumber(cell.text, [](const QString&) { return false; }));
+    return widthOf(cell, geometry::shownNumber(cell.text, [](const QString&) { return false; }, m_fewestDecimals));
 }
 
 int NumberDelegate::widthOf(QStyleOptionViewItem cell, const QString& text)

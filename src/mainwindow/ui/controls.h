@@ -354,13 +354,19 @@ public:
 
 // Draws the cells of a column of numbers of a list (a ListBox, the size
 // browser's table): a number too long for its cell as a text field shows
-// one, rounded to as many decimals as fit, geometry::kFewestShownDecimals at
-// least (geometry::shownNumber), never cut short, while the cell keeps its
-// whole text. The room of a cell is what the style of the list draws its
-// text in, a style sheet's padding and the style's margins taken off.
+// one, rounded to as many decimals as fit, `fewestDecimals` at least
+// (geometry::shownNumber), while the cell keeps its whole text. A column
+// made as wide as its numbers need at the fewest decimals (leastWidth)
+// never cuts one short; a column of a fixed width rounds them further. The
+// room of a cell is what the style of the list draws its text in, a style
+// sheet's padding and the style's margins taken off.
 class NumberDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit NumberDelegate(QObject* parent, int fewestDecimals = geometry::kFewestShownDecimals)
+        : QStyledItemDelegate(parent)
+        , m_fewestDecimals(fewestDecimals)
+    {
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
@@ -371,6 +377,8 @@ public:
 private:
     // The width in which the style draws `text` in `cell` whole.
     static int widthOf(QStyleOptionViewItem cell, const QString& text);
+
+    int m_fewestDecimals;
 };
 
 // A list with columns and no header. Rows hold text cells. Change runs when

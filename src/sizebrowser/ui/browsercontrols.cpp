@@ -120,7 +120,9 @@ void SizeTable::setCell(int row, int column, const QString& text)
 
 void SizeTable::setNumberColumn(int column)
 {
-    setItemDelegateForColumn(column, new NumberDelegate(this));
+    // The columns keep their widths: a number rounds to as few decimals as
+    // it takes to fit, none at least.
+    setItemDelegateForColumn(column, new NumberDelegate(this, 0));
 }
 
 bool SizeTable::isSelected(int row) const

@@ -74,8 +74,8 @@ protected:
 // Edit > Copy.
 //
 // A column of numbers draws its numbers by NumberDelegate: a number too long
-// for its column rounded to the decimals that fit, while the cell keeps its
-// whole text.
+// for its column rounded to the decimals that fit, none at least, while the
+// cell keeps its whole text.
 class SizeTable : public QTableWidget, public Control {
     Q_OBJECT
 public:
