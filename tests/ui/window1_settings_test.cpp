@@ -280,6 +280,27 @@ TEST_F(MainWindowSettings, TheRememberedValuesComeBackAfterAQuitAndAStart)
     EXPECT_FALSE(off->Sidontasisakkain_12()->value());
 }
 
+// A page count is kept as its place in the page-count list, and the extra
+// half sheet not at all: a count chosen with the half sheet comes back as
+// the count at the same place of the list without it. Nor is the starting
+// page kept.
+TEST_F(MainWindowSettings, APageCountComesBackAtItsPlaceInTheListWithoutTheHalfSheet)
+{
+    Window1* first = start();
+    App().muistaPagePanelArvot = true;
+    first->CBextraPuoliarkki_16()->setValue(true);
+    first->sivumaara16()->setListIndex(1);
+    ASSERT_EQ(first->sivumaara16()->text(), "40");
+    first->Aloitussivukentta(4)->setText(QStringLiteral("5"));
+    uitest::quitRun();
+
+    Window1* again = start();
+    EXPECT_FALSE(again->CBextraPuoliarkki_16()->value());
+    EXPECT_EQ(again->sivumaara16()->listIndex(), 1);
+    EXPECT_EQ(again->sivumaara16()->text(), "32");
+    EXPECT_EQ(again->Aloitussivukentta(4)->text(), "1");
+}
+
 TEST_F(MainWindowSettings, ClosingTheLastMainWindowBeforeTheQuitKeepsItsValues)
 {
     Window1* first = start();
