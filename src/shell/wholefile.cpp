@@ -473,9 +473,9 @@ std::optional<Place> reach(const QString& path, QString& why, bool makeFolders, 
         // held.
         int fd = ::openat(walk.folder(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
-            if (errno == ENOENT && last && !walk.endsInFolder())
-                break;
             if (errno == ENOENT && last) {
+                if (!walk.endsInFolder())
+                    break;
                 // "notes/" with nothing there names no file that could be
                 // made: a folder that is not there.
                 if (noPlace)
