@@ -256,7 +256,8 @@ TEST_F(SizeBrowser, AHostOnItsCustomSizesTurnsTheBrowserToTheirTable)
 // inch texts whole, and the table draws a number too long for its column
 // rounded to the decimals that fit, never cut short with an ellipsis. The
 // cells and the copied lines keep the whole texts. In millimetres too nothing
-// is cut: the largest size typed in inches is drawn in whole millimetres.
+// is cut: the largest size typed in inches, too long for its column there
+// even at four decimals, is drawn with fewer.
 TEST_F(SizeBrowser, CustomSizesInInchesAreDrawnRoundedNotCutShortAndCopiedWhole)
 {
     struct Case {
