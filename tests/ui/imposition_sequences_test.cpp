@@ -13,6 +13,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include "qstringprinter.h"
 
 using namespace impositiontest;
 
@@ -97,12 +98,15 @@ void expectPageAgrees(const Window1& w, int tab)
         }
     }
     if (job.model == Model::Pages16) {
+        // A list one label short fails here, not as a read past its end.
         const QList<Label*> labels = modelpage::pageLabels(w, tab);
+        ASSERT_EQ(labels.size(), 16);
         for (int k = 0; k < 16; ++k)
             EXPECT_EQ(placeOf(labels[k]), labelPlace16(job.foldingMode, k + 1));
         const HalfSheetShape shape = w.RBextraMuoto(0)->value() ? HalfSheetShape::WorkAndTurn
                                                                 : HalfSheetShape::WorkAndTumble;
         const QList<Label*> half = modelpage::halfSheetLabels(w, tab);
+        ASSERT_EQ(half.size(), 8);
         for (int k = 0; k < 8; ++k)
             EXPECT_EQ(placeOf(half[k]), halfSheetLabelPlace16(shape, k + 1));
         EXPECT_EQ(w.Canvas3()->backdrop(),
