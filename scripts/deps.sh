@@ -26,9 +26,11 @@ PLEXIVA_RUN_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev fonts-dejavu-core fo
 # What the tests need on top: GoogleTest, clang for the sanitizer and fuzz
 # builds (libFuzzer ships in clang's runtime package), poppler for reading
 # printed PDFs back; a virtual X server with a window manager, and the X
-# tools that drive and read it, for the tests on a real desktop;
+# tools that drive and read it, and libxcb's headers, through which the tests
+# ask the server itself where its input focus is, for the tests on a real
+# desktop;
 # desktop-file-validate for the installed desktop entry; a CUPS scheduler and
 # its client programs, for the printing tests with a printer as the default
 # destination.
-PLEXIVA_TEST_PACKAGES=(clang libclang-rt-14-dev libgtest-dev poppler-utils xvfb openbox xdotool x11-utils
+PLEXIVA_TEST_PACKAGES=(clang libclang-rt-14-dev libgtest-dev poppler-utils xvfb openbox xdotool x11-utils libxcb1-dev
   desktop-file-utils cups-daemon cups-client)

@@ -4,19 +4,20 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <cstdlib>
+#include <memory>
+#include <xcb/xcb.h>
 
 namespace x11test {
 
 namespace {
-
-// How long a window may take to be shown, framed or activated on a busy
-// machine.
-constexpr int kReady = 10000;
 
 // A pointer move that waits until the pointer is there. xdotool's --sync
 // waits for a move, and none comes when the pointer stands there already,
@@ -25,6 +26,24 @@ QStringList moveTo(QPoint p)
 {
     return {QStringLiteral("mousemove"), QString::number(p.x() + 1), QString::number(p.y() + 1),
         QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(p.x()), QString::number(p.y())};
+}
+
+// Qt's own connection to the X server: its requests are answered after
+// everything Qt has asked of the server before.
+xcb_connection_t* server()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// A reply of the X server, freed with the C library as xcb allocates it.
+template <class Reply>
+using ServerReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <class Reply>
+ServerReply<Reply> serverReply(Reply* reply)
+{
+    return ServerReply<Reply>(reply, &std::free);
 }
 
 } // namespace
@@ -40,14 +59,36 @@ bool waitUntilFramed(QWidget* window)
         return false;
     return waitUntil([window] {
         const QWindow* handle = window->windowHandle();
-        return handle && handle->frameMargins().top() > 0
+        return handle && handle->frameMargins().top() > 0 && shownByServer(window)
             && window->geometry().topLeft() == serverContentTopLeft(window);
     });
 }
 
-bool waitUntilActive(QWidget* window)
+bool hasServerFocus(const QWidget* window)
 {
-    return QTest::qWaitForWindowActive(window, kReady);
+    xcb_connection_t* c = server();
+    if (!c)
+        return false;
+    const auto focus = serverReply(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    return focus && focus->focus == xcb_window_t(window->winId());
+}
+
+bool shownByServer(const QWidget* window)
+{
+    xcb_connection_t* c = server();
+    if (!c)
+        return false;
+    const xcb_window_t id = xcb_window_t(window->winId());
+    const auto attributes = serverReply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+bool waitUntilActive(QWidget* window, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    return QTest::qWaitForWindowActive(window, ms) && waitUntil([window] {
+        return window->isActiveWindow() && hasServerFocus(window);
+    }, int(deadline.remainingTime()));
 }
 
 std::string focusName()
@@ -97,7 +138,9 @@ bool chooseWithMouse(QComboBox* box, int row)
 {
     click(box);
     QAbstractItemView* list = box->view();
-    if (!waitUntil([list] { return list->isVisible(); }))
+    // A click before the server shows the list would land on the window
+    // under it.
+    if (!waitUntil([list] { return list->isVisible() && shownByServer(list->window()); }))
         return false;
     click(list->viewport(), list->visualRect(list->model()->index(row, 0)).center());
     return waitUntil([box, list, row] { return !list->isVisible() && box->currentIndex() == row; });

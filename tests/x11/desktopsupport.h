@@ -20,16 +20,33 @@ class QWidget;
 
 namespace x11test {
 
+// How long a window may take to be shown, framed or activated on a busy
+// machine, in milliseconds.
+constexpr int kReady = 10000;
+
 // Runs the event loop until `done` holds, at most `ms` milliseconds; whether
 // it came to hold.
 bool waitUntil(const std::function<bool()>& done, int ms = 10000);
 
 // Waits until the window is shown, the window manager has framed it (its
-// title bar is known) and Qt knows the place the X server gives its content.
+// title bar is known), the X server shows it (a click lands on it) and Qt
+// knows the place the X server gives its content.
 bool waitUntilFramed(QWidget* window);
 
-// Waits until the window is the active window with the X input focus.
-bool waitUntilActive(QWidget* window);
+// Waits, at most `ms` milliseconds, until the window is the active window
+// for Qt and has the X server's input focus, so that a key sent through the
+// server reaches it; whether it came to be both. Qt takes a window for
+// active as soon as its own request to activate it comes back, before the
+// window manager has carried the request out and moved the server's focus.
+bool waitUntilActive(QWidget* window, int ms = kReady);
+
+// Whether the X server's input focus is on the window, as the server has it
+// now (not as Qt believes).
+bool hasServerFocus(const QWidget* window);
+
+// Whether the X server shows the window (it and its parents are mapped):
+// what Qt shows may not be on the screen yet.
+bool shownByServer(const QWidget* window);
 
 // The widget that has the keyboard focus and its window, for test messages
 // ("nothing" when none has it).

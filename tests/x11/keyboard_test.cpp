@@ -108,11 +108,12 @@ void holdKey(const QString& key, int ms)
     uitest::settle();
 }
 
-// Gives the keyboard focus to `widget`, its window activated first.
+// Gives the keyboard focus to `widget`, its window activated first (where
+// the X server's input focus is not on it, whatever Qt believes).
 bool focusOn(QWidget* widget)
 {
     QWidget* window = widget->window();
-    if (!window->isActiveWindow()) {
+    if (!window->isActiveWindow() || !hasServerFocus(window)) {
         window->activateWindow();
         if (!waitUntilActive(window))
             return false;

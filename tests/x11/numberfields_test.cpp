@@ -50,11 +50,13 @@ protected:
         return w;
     }
 
-    // Clicks a field and types a text over its whole text.
+    // Clicks a field and types a text over its whole text, once the keys
+    // reach its window.
     static void typeInto(QLineEdit* field, const QString& text)
     {
         click(field);
         ASSERT_TRUE(waitUntil([field] { return QApplication::focusWidget() == field; }));
+        ASSERT_TRUE(waitUntilActive(field->window()));
         pressKey(QStringLiteral("ctrl+a"));
         typeText(text);
         waitUntil([field, text] { return field->text() == text; }, 3000);

@@ -67,6 +67,8 @@ wm_claimed_screen() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q
 await "the window manager" "$wm_pid" "$work/wm.log" wm_claimed_screen
 
 export QT_QPA_PLATFORM=xcb
+# The tests of the tests' own helpers stop and continue the window manager.
+export PLEXIVA_TEST_WINDOW_MANAGER="$wm_pid"
 # Sanitizer reports from inside the X libraries are not the program's.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}suppressions=$here/asan.supp"
 servers_run "$@"

@@ -62,11 +62,12 @@ TEST_F(PreferencesFocus, OkGivesTheFocusBackToTheControlThatHadIt)
         ASSERT_TRUE(waitUntil([control] { return QApplication::focusWidget() == control; })) << focusName();
 
         pressKey(QStringLiteral("ctrl+comma"));
-        ASSERT_TRUE(waitUntil([] { return qobject_cast<Window4*>(QApplication::activeWindow()) != nullptr; }));
-        auto* preferences = qobject_cast<Window4*>(QApplication::activeWindow());
+        Window4* preferences = nullptr;
+        ASSERT_TRUE(waitUntil([&preferences] { return (preferences = shownWindow<Window4>()) != nullptr; }));
+        ASSERT_TRUE(waitUntilActive(preferences));
         preferences->rbmitat(c.inches ? 1 : 0)->setValue(true);
         pressKey(QStringLiteral("Return"));
-        ASSERT_TRUE(waitUntil([w] { return QApplication::activeWindow() == w; }));
+        ASSERT_TRUE(waitUntilActive(w));
         EXPECT_EQ(App().mitattuumina, c.inches);
         EXPECT_TRUE(waitUntil([control] { return QApplication::focusWidget() == control; }, 3000))
             << "focus on " << focusName();
