@@ -795,6 +795,12 @@ TEST(PreferenceFile, ALockThatAnotherProgramHoldsIsNamedWhenTheSaveFails)
         {"\x1b[2Jx", kNobody, kNobody, "\\x1b[2Jx (process %1, user nobody)"},
         {"a\xe2\x80\xa8" "b\xe2\x80\xa9" "c\xf3\xa0\x81\x81", kNobody, kNobody,
             "a\\u2028b\\u2029c\\U000e0041 (process %1, user nobody)"},
+        // Escapes of a fixed width ("\x07", not "\x7", which a hex digit
+        // after it would run into), a carriage return as "\r", and a
+        // character beyond the 16-bit range shown whole: BEL, CR, "a",
+        // U+009B, U+061C and U+1F600, 11 of the 15 bytes of a process name.
+        {"\x07\ra\xc2\x9b\xd8\x9c\xf0\x9f\x98\x80", kNobody, kNobody,
+            "\\x07\\ra\\x9b\\u061c\xf0\x9f\x98\x80 (process %1, user nobody)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);
@@ -832,7 +838,7 @@ TEST(PreferenceFile, ALockThatAnotherProgramHoldsIsNamedWhenTheSaveFails)
         ASSERT_TRUE(held) << result.said.constData();
         EXPECT_EQ(result.said, "locked");
         EXPECT_EQ(said.toStdString(), "failed: the file stayed locked by another process, "
-                + QString::fromLatin1(c.named).arg(reader.pid).toStdString() + ", for 0.3 seconds");
+                + QString::fromUtf8(c.named).arg(reader.pid).toStdString() + ", for 0.3 seconds");
         EXPECT_EQ(contentOf(f.path()), "old");
         EXPECT_EQ(entriesOf(f.at("config")), QStringList{"PlexivaPref"});
     }
@@ -1317,6 +1323,7 @@ TEST_F(OddFiles, OnlyARegularFileIsReadAndNothingElseHangsTheStart)
         const char* label;
         std::function<bool()> make; // false: cannot be made here
         const char* said;           // what the reader tells, from the start
+        const char* readAt = "PlexivaPref";
     };
     const Case cases[] = {
         {"a named pipe", [&] { makePipe(path); return true; }, "error: "},
@@ -1347,6 +1354,18 @@ TEST_F(OddFiles, OnlyARegularFileIsReadAndNothingElseHangsTheStart)
         {"a link through a folder that is not there and out of it",
             [&] { return linkAs("missing/../file", path, geteuid()) && writeFile(at("file"), "nimitykset\t2"); },
             "nothing"},
+        // The slash counts at the end of the whole path only: a link to a
+        // folder written with one ("config" -> "data/") leads on to the file
+        // below it, and a link that a link ending in one leads to is still
+        // taken for a folder.
+        {"a file in a folder reached through a link written with a slash", [&] {
+             return QDir().mkpath(at("data")) && writeFile(at("data/PlexivaPref"), "nimitykset\t2")
+                 && linkAs(at("data") + "/", at("config"), geteuid());
+         }, "read: nimitykset\t2", "config/PlexivaPref"},
+        {"a link written with a slash to a link to a file", [&] {
+             return linkAs("tofile/", path, geteuid()) && linkAs("file", at("tofile"), geteuid())
+                 && writeFile(at("file"), "nimitykset\t2");
+         }, "error: Not a directory"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -1357,7 +1376,7 @@ TEST_F(OddFiles, OnlyARegularFileIsReadAndNothingElseHangsTheStart)
         }
         const ChildResult result = inChild([&] {
             QString error;
-            const std::optional<QByteArray> content = preferencefile::load(path, &error);
+            const std::optional<QByteArray> content = preferencefile::load(at(c.readAt), &error);
             if (content)
                 return "read: " + *content;
             return error.isEmpty() ? QByteArray("nothing") : "error: " + error.toUtf8();
@@ -1375,8 +1394,9 @@ TEST_F(OddFiles, OnlyARegularFileIsReplacedOrWrittenAndAnythingElseIsLeftAsItIs)
         const char* label;
         std::function<bool()> make;
         QString target; // what the link points to, if a link
-        const char* targetKind;
+        QString targetKind;
         const char* refused = nullptr; // why the save is refused, where not for the target's kind
+        const char* savedAt = "PlexivaPref";
     };
     const Case cases[] = {
         {"a named pipe", [&] { makePipe(path); return true; }, "", "pipe"},
@@ -1413,8 +1433,30 @@ TEST_F(OddFiles, OnlyARegularFileIsReplacedOrWrittenAndAnythingElseIsLeftAsItIs)
         {"a link to a folder's name in a folder that is not there",
             [&] { return linkAs(at("missing/notes/"), path, geteuid()); }, at("missing/notes"), "nothing",
             "No such file or directory"},
+        // The slash counts at the end of the whole path only: the file below
+        // a link to a folder written with one ("config" -> "data/") is
+        // replaced there, and a link that a link ending in one leads to is
+        // still taken for a folder.
+        {"a file in a folder reached through a link written with a slash", [&] {
+             return QDir().mkpath(at("data")) && writeFile(at("data/PlexivaPref"), "old")
+                 && linkAs(at("data") + "/", at("config"), geteuid());
+         }, "", "file", nullptr, "config/PlexivaPref"},
+        {"a link written with a slash to a link to a file", [&] {
+             return linkAs("tofile/", path, geteuid()) && linkAs("file", at("tofile"), geteuid())
+                 && writeFile(at("file"), "old");
+         }, at("tofile"), "link to " + at("file"), "Not a directory"},
     };
     const QStringList root = entriesOf("/");
+    // The links in the folder, with where they lead.
+    const auto links = [&] {
+        QStringList found;
+        for (const QString& name : entriesOf(m_dir.path())) {
+            const QString kind = kindOf(QDir(m_dir.path()).filePath(name));
+            if (kind.startsWith("link to "))
+                found << name + " " + kind;
+        }
+        return found;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         clear();
@@ -1423,33 +1465,38 @@ TEST_F(OddFiles, OnlyARegularFileIsReplacedOrWrittenAndAnythingElseIsLeftAsItIs)
             continue;
         }
         const QStringList before = entriesOf(m_dir.path());
-        const bool regular = QByteArray(c.targetKind) == "file" && !c.refused;
+        const QStringList linksBefore = links();
+        const QString saved = at(c.savedAt);
+        const bool regular = c.targetKind == "file" && !c.refused;
         // In a child: were the pipe opened for writing, it would wait for a reader.
-        const ChildResult result = inChild([&] { return saveAndSay(path, "new"); });
+        const ChildResult result = inChild([&] { return saveAndSay(saved, "new"); });
         ASSERT_TRUE(result.finished) << "the save hung or failed";
         if (regular) {
             EXPECT_EQ(result.said, "saved");
         } else if (c.refused) {
             EXPECT_TRUE(result.said.startsWith("failed: " + QByteArray(c.refused))) << result.said.constData();
             EXPECT_EQ(entriesOf(m_dir.path()), before) << "something was made";
-            if (kindOf(c.target) == "file") {
+            // The file there, or where the links from there lead.
+            if (QFileInfo(c.target).isFile()) {
                 EXPECT_EQ(contentOf(c.target), "old");
             }
         } else {
-            const QByteArray kind(c.targetKind);
+            const QByteArray kind = c.targetKind.toUtf8();
             const QByteArray what = kind == "pipe" ? "a named pipe" : "a " + kind;
             EXPECT_TRUE(result.said.startsWith("failed: it is " + what + ", not a regular file"))
                 << result.said.constData();
         }
         EXPECT_EQ(entriesOf("/"), root);
-        EXPECT_EQ(kindOf(path), c.target.isEmpty() ? QString(c.targetKind) : "link to " + c.target);
+        EXPECT_EQ(links(), linksBefore) << "a link was changed";
+        EXPECT_EQ(kindOf(saved), c.target.isEmpty() ? c.targetKind : "link to " + c.target);
         if (!c.target.isEmpty()) {
             EXPECT_EQ(kindOf(c.target), c.targetKind);
         }
         if (regular) {
-            EXPECT_EQ(contentOf(path), "new");
+            EXPECT_EQ(contentOf(saved), "new");
         }
-        EXPECT_FALSE(entriesOf(m_dir.path()).join(' ').contains("PlexivaPref.")) << entriesOf(m_dir.path()).join(' ').toStdString();
+        const QString beside = entriesOf(QFileInfo(saved).path()).join(' ');
+        EXPECT_FALSE(beside.contains("PlexivaPref.")) << beside.toStdString();
     }
 }
 
