@@ -1,5 +1,6 @@
 #include "desktopsupport.h"
 
+#include "dialogs/ui/window4.h"
 #include "shell/ui/app.h"
 
 #include <QAbstractItemView>
@@ -161,6 +162,15 @@ bool drag(QPoint from, QPoint to, const std::function<bool()>& arrived)
 void pressKey(const QString& key)
 {
     runTool(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+}
+
+Window4* openPreferencesByKey()
+{
+    pressKey(QStringLiteral("ctrl+comma"));
+    Window4* preferences = nullptr;
+    EXPECT_TRUE(waitUntil([&preferences] { return (preferences = shownWindow<Window4>()) != nullptr; }));
+    EXPECT_TRUE(preferences && waitUntilActive(preferences));
+    return preferences;
 }
 
 void DesktopTest::SetUp()

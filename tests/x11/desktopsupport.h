@@ -17,6 +17,7 @@
 
 class QComboBox;
 class QWidget;
+class Window4;
 
 namespace x11test {
 
@@ -26,7 +27,7 @@ constexpr int kReady = 10000;
 
 // Runs the event loop until `done` holds, at most `ms` milliseconds; whether
 // it came to hold.
-bool waitUntil(const std::function<bool()>& done, int ms = 10000);
+bool waitUntil(const std::function<bool()>& done, int ms = kReady);
 
 // Waits until the window is shown, the window manager has framed it (its
 // title bar is known), the X server shows it (a click lands on it) and Qt
@@ -67,6 +68,10 @@ W* shownWindow()
     }
     return nullptr;
 }
+
+// Ctrl+, in the window that has the input focus: the preferences window,
+// active; none when it did not come to be.
+Window4* openPreferencesByKey();
 
 // The top-left corner of the window's content area as the X server has it
 // (not as Qt believes it), in screen pixels.

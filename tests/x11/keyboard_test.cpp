@@ -142,16 +142,6 @@ protected:
         EXPECT_TRUE(b && waitUntilFramed(b) && waitUntilActive(b));
         return b;
     }
-
-    // Ctrl+, in the active window: the preferences window, active.
-    static Window4* preferencesByKey()
-    {
-        pressKey(QStringLiteral("ctrl+comma"));
-        Window4* p = nullptr;
-        EXPECT_TRUE(waitUntil([&p] { return (p = shownWindow<Window4>()) != nullptr; }));
-        EXPECT_TRUE(p && waitUntilActive(p));
-        return p;
-    }
 };
 
 // Down chooses "Front / Back"; Tab goes on to the check box, Cancel, OK.
@@ -176,7 +166,7 @@ TEST_F(Keyboard, ReturnOrSpaceOnAFocusedPushButtonPressesThatButton)
         SCOPED_TRACE(c.label);
         App().puoltennimet = 0;
         ASSERT_TRUE(waitUntilActive(w));
-        Window4* p = preferencesByKey();
+        Window4* p = openPreferencesByKey();
         ASSERT_TRUE(p);
         ASSERT_EQ(QApplication::focusWidget(), p->Nimitys(0)) << focusName();
         ASSERT_TRUE(pressKeyFocusing(QStringLiteral("Down"), p->Nimitys(1))) << focusName();
@@ -208,7 +198,7 @@ TEST_F(Keyboard, TabLandsOnTheSelectedRadioButtonOfAGroupAndTheArrowsMoveWithinI
 
     // The preferences window opens on its first stop: the side names, on
     // "A / B".
-    Window4* p = preferencesByKey();
+    Window4* p = openPreferencesByKey();
     ASSERT_TRUE(p);
     EXPECT_EQ(QApplication::focusWidget(), p->Nimitys(2)) << focusName();
     // On into the unit: "mm", whatever comes first in the group. (The focus

@@ -61,10 +61,8 @@ TEST_F(PreferencesFocus, OkGivesTheFocusBackToTheControlThatHadIt)
         QWidget* control = c.focus(w);
         ASSERT_TRUE(waitUntil([control] { return QApplication::focusWidget() == control; })) << focusName();
 
-        pressKey(QStringLiteral("ctrl+comma"));
-        Window4* preferences = nullptr;
-        ASSERT_TRUE(waitUntil([&preferences] { return (preferences = shownWindow<Window4>()) != nullptr; }));
-        ASSERT_TRUE(waitUntilActive(preferences));
+        Window4* preferences = openPreferencesByKey();
+        ASSERT_TRUE(preferences);
         preferences->rbmitat(c.inches ? 1 : 0)->setValue(true);
         pressKey(QStringLiteral("Return"));
         ASSERT_TRUE(waitUntilActive(w));
