@@ -56,7 +56,7 @@ TEST_F(DesktopSupport, WaitUntilActiveWaitsForTheServersInputFocus)
         const StoppedWindowManager stopped;
         ASSERT_TRUE(stopped.stopped()) << "no window manager to stop (run through on-desktop.sh)";
         first->activateWindow();
-        // What Qt believes does not do: it says yes with the focus elsewhere.
+        // Qt alone says yes with the focus still elsewhere.
         ASSERT_TRUE(QTest::qWaitForWindowActive(first, kReady));
         EXPECT_TRUE(hasServerFocus(second));
         EXPECT_FALSE(waitUntilActive(first, 500));
