@@ -5,7 +5,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -86,10 +85,7 @@ bool shownByServer(const QWidget* window)
 
 bool waitUntilActive(QWidget* window, int ms)
 {
-    const QDeadlineTimer deadline(ms);
-    return QTest::qWaitForWindowActive(window, ms) && waitUntil([window] {
-        return window->isActiveWindow() && hasServerFocus(window);
-    }, int(deadline.remainingTime()));
+    return waitUntil([window] { return window->isActiveWindow() && hasServerFocus(window); }, ms);
 }
 
 std::string focusName()
